@@ -38,6 +38,8 @@ function(vantorel_precompiled_headers)
               <QGroupBox> <QKeyEvent> <QLabel> <QLineEdit> <QListWidget> <QMenu> <QPainter>
               <QPlainTextEdit> <QPointer> <QPushButton> <QTimer> <QToolButton>)
   set(tests ${widgets} <QTest> <gmock/gmock.h> <gtest/gtest.h>)
+  # QtTest would define each test's own folder as a macro, and so make the flags differ.
+  set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
   file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
   foreach(kind core widgets tests)
     add_library(headers_${kind} OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)

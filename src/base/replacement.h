@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string_view>
+
+#include "base/file.h"
+
+namespace vantorel {
+
+// The next content of a file, written beside it. Until Commit() the old file stays whole; without
+// Commit() nothing is left behind. The new file keeps the old one's permissions and group.
+class Replacement {
+ public:
+  explicit Replacement(const Path& target);
+  Replacement(const Replacement&) = delete;
+  Replacement& operator=(const Replacement&) = delete;
+  ~Replacement();
+
+  const Path& Target() const { return target_; }
+  File& Draft() { return draft_; }
+
+  void Append(std::string_view bytes);
+  void AppendFile(const Path& source);
+  // Puts the draft on the disk. Work on several files flushes them all before it commits the first.
+  void Flush();
+  void Commit();
+
+ private:
+  Path target_;
+  File draft_;
+  uint64_t size_ = 0;
+  bool flushed_ = false;
+};
+
+void ReplaceFile(const Path& target, std::string_view content);
+// Byte for byte. The destination is created or replaced, and is never left half written.
+void CopyDataFile(const Path& source, const Path& destination);
+
+}  // namespace vantorel

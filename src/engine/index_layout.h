@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/node_store.h"
+#include "engine/table_header.h"
+#include "engine/tag.h"
+
+// The parts of an .MDX file other than its nodes; docs/file-formats.md describes them.
+namespace vantorel::engine::mdx {
+
+inline constexpr size_t kHeaderSize = 4 * kPageSize;
+inline constexpr size_t kTableNameAt = 4, kTableNameSize = 16, kPageCountAt = 32, kFirstFreeAt = 36,
+                        kMarkAt = 64, kMarkSize = 40;
+inline constexpr size_t kHasKeysAt = 246;  // in a tag's header, which begins with its root
+
+Path PathBeside(const Path& table);
+std::string TableName(const Path& table);
+
+struct StoredTag {
+  TagDef definition;
+  PageNumber header_page = 0;
+  PageNumber root = 0;
+};
+
+// Reads any program's index; throws when it is damaged or has a kind of tag that we do not keep.
+std::vector<StoredTag> ReadTags(const File& file);
+std::string TagHeader(const Tag& tag, PageNumber root, bool has_keys);
+std::string FileHeader(const Path& table, const std::vector<Tag>& tags, PageNumber first_tag_page,
+                       PageNumber page_count);
+
+// Our mark in the header: the state of the table that the index was last brought up to.
+struct Mark {
+  uint32_t stamp = 0;
+  RecordNumber record_count = 0;
+  uint32_t header_checksum = 0;
+
+  static Mark For(const TableHeader& table);
+  static std::optional<Mark> ReadFrom(const File& file);  // nothing in another program's index
+  std::string Bytes() const;
+  bool operator==(const Mark&) const = default;
+};
+
+// The record that a save is about to overwrite, noted in blocks of its own after the header. It
+// makes the record whole again when a crash has torn it.
+struct Journal {
+  uint32_t stamp_before = 0;
+  uint32_t stamp_after = 0;
+  RecordNumber record = 0;
+  uint32_t old_checksum = 0;
+  std::string new_record;
+
+  static size_t AreaSize(size_t record_size);
+  // The journal of a save that began after the mark was written and never wrote the next.
+  static std::optional<Journal> ReadUnfinished(const File& file, size_t record_size);
+  std::string Bytes() const;
+};
+
+}  // namespace vantorel::engine::mdx

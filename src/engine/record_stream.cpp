@@ -1,0 +1,47 @@
+#include "engine/record_stream.h"
+
+namespace vantorel::engine {
+
+RecordReader::RecordReader(const Path& table)
+    : file_(Resolve(table), File::Mode::Read), header_(file_) {
+  if (header_.RecordsIn(file_.Size()) < header_.RecordCount()) {
+    ThrowDamaged(file_.Location(), "it ends before its last record");
+  }
+}
+
+std::optional<std::string> RecordReader::Next() {
+  while (done_ < header_.RecordCount()) {
+    std::string record = file_.Read(header_.OffsetOf(++done_), header_.RecordSize());
+    if (!IsDeleted(record)) return record;
+  }
+  return {};
+}
+
+RecordWriter::RecordWriter(const Path& table, TableHeader header)
+    : replacement_(table), header_(std::move(header)), buffer_(header_.Bytes()) {}
+
+void RecordWriter::Add(std::string_view record) {
+  constexpr size_t kBufferSize = 1 << 18;
+  buffer_ += record;
+  ++count_;
+  if (buffer_.size() < kBufferSize) return;
+  replacement_.Append(buffer_);
+  buffer_.clear();
+}
+
+const TableHeader& RecordWriter::Finish() {
+  if (finished_) return header_;
+  header_ = header_.Next(count_);
+  replacement_.Append(buffer_ += kEndOfTable);
+  replacement_.Draft().Write(0, header_.Head());
+  replacement_.Flush();
+  finished_ = true;
+  return header_;
+}
+
+void RecordWriter::Commit() {
+  Finish();
+  replacement_.Commit();
+}
+
+}  // namespace vantorel::engine

@@ -1,0 +1,146 @@
+#include "engine/table_services.h"
+
+#include <algorithm>
+
+#include "base/error.h"
+#include "engine/index_builder.h"
+#include "engine/table_file.h"
+
+namespace vantorel::engine {
+namespace {
+
+using Need = TableFile::Need;
+
+// Both files are complete on the disk before either takes its place. Between the two renames the
+// stamps differ, so the next user regenerates the index.
+void ReplaceTable(const Path& table, TableHeader header, const std::vector<TagDef>& tags,
+                  const RecordSource& records) {
+  if (!tags.empty()) header.SetHasIndex();
+  RecordWriter writer(table, std::move(header));
+  records([&](std::string_view record) { writer.Add(record); });
+  if (tags.empty()) {
+    writer.Commit();
+    return RemoveFile(mdx::PathBeside(table));
+  }
+  Replacement index(mdx::PathBeside(table));
+  BuildIndex(index, writer.Finish(), tags, records);
+  index.Commit();
+  writer.Commit();
+}
+
+void CopyIndex(const Path& source_table, Replacement& copy) {
+  copy.AppendFile(mdx::PathBeside(source_table));
+  copy.Draft().Write(mdx::kTableNameAt, mdx::TableName(copy.Target()));
+  copy.Flush();
+}
+
+}  // namespace
+
+void CreateTable(Session& session, const Path& table, const Schema& schema,
+                 const std::vector<TagDef>& tags, const std::vector<std::string>& records) {
+  const ExclusiveUse hold = session.HoldExclusively(table);
+  ReplaceTable(table, TableHeader(schema), tags, [&](const RecordVisitor& visit) {
+    for (const std::string& record : records) visit(record);
+  });
+}
+
+void CopyTable(Session& session, const Path& source, const Path& target) {
+  const ExclusiveUse hold = session.HoldExclusively(target);
+  const auto file = session.Open(source);
+  const TableFile::Latch latch(*file, Need::Index);
+  Replacement records(target);
+  records.AppendFile(file->Location());
+  records.Flush();
+  if (!file->HasIndex()) {
+    records.Commit();
+    return RemoveFile(mdx::PathBeside(target));
+  }
+  Replacement index(mdx::PathBeside(target));
+  CopyIndex(source, index);
+  index.Commit();
+  records.Commit();
+}
+
+void RenameTable(Session& session, const Path& source, const Path& target) {
+  const ExclusiveUse source_hold = session.HoldExclusively(source);
+  const ExclusiveUse target_hold = session.HoldExclusively(target);
+  if (Exists(target)) throw Error(target.string() + " exists already.");
+  // The index is copied, so that the table has one under whichever name a crash leaves it.
+  if (Exists(mdx::PathBeside(source))) {
+    Replacement index(mdx::PathBeside(target));
+    CopyIndex(source, index);
+    index.Commit();
+  }
+  MoveFile(Resolve(source), Resolve(target));
+  RemoveFile(mdx::PathBeside(source));
+}
+
+void DeleteTable(Session& session, const Path& table) {
+  const ExclusiveUse hold = session.HoldExclusively(table);
+  RemoveFile(table);
+  RemoveFile(mdx::PathBeside(table));
+}
+
+void PackTable(Session& session, const Path& table) {
+  const ExclusiveUse hold = session.HoldExclusively(table);
+  const auto file = session.Open(table);
+  const TableFile::Latch latch(*file, Need::Writing);
+  const auto tags = file->HasIndex() ? file->Index().Definitions() : std::vector<TagDef>();
+  ReplaceTable(file->Location(), file->Header(), tags, [&](const RecordVisitor& visit) {
+    file->ReadAll([&](std::string_view record) {
+      if (!IsDeleted(record)) visit(record);
+    });
+  });
+}
+
+void RegenerateIndexes(Session& session, const Path& table) {
+  const ExclusiveUse hold = session.HoldExclusively(table);
+  const auto file = session.Open(table);
+  const TableFile::Latch latch(*file, Need::Rebuilding);
+  const Path index = mdx::PathBeside(table);
+  if (!file->Header().HasIndex() && !Exists(index)) return;
+  file->Regenerate(IndexFile(index, file->Fields()).Definitions());
+}
+
+void RebuildIndexes(Session& session, const Path& table, const std::vector<TagDef>& tags) {
+  const ExclusiveUse hold = session.HoldExclusively(table);
+  const auto file = session.Open(table);
+  const TableFile::Latch latch(*file, Need::Rebuilding);
+  file->Regenerate(tags);
+}
+
+std::vector<TagDef> ReadTagDefinitions(const Path& table) {
+  std::vector<TagDef> tags;
+  for (const mdx::StoredTag& tag : mdx::ReadTags(File(mdx::PathBeside(table), File::Mode::Read))) {
+    tags.push_back(tag.definition);
+  }
+  return tags;
+}
+
+int CheckIntegrity(Session& session, const Path& table) {
+  const auto file = session.Open(table);
+  const TableFile::Latch latch(*file, Need::Index);
+  if (!file->HasIndex()) return 0;
+  IndexFile& index = file->Index();
+  int levels = 0;
+  for (const Tag& tag : index.Tags()) {
+    std::vector<Place> expected, found;
+    RecordNumber number = 0;
+    file->ReadAll([&](std::string_view record) {
+      ++number;
+      if (tag.Holds(record)) expected.push_back({tag.KeyOf(record), number});
+    });
+    std::ranges::sort(expected);
+    index.TreeOf(tag).Scan({}, Direction::Forward, [&](const Place& entry) {
+      found.push_back(entry);
+      return true;
+    });
+    if (found != expected) {
+      index.Nodes().Damaged("tag " + tag.Definition().name + " does not agree with its table");
+    }
+    levels = std::max(levels, index.TreeOf(tag).Check());
+  }
+  return levels;
+}
+
+}  // namespace vantorel::engine
