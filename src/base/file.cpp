@@ -15,6 +15,8 @@
 namespace vantorel {
 namespace {
 
+constexpr uint64_t kGateDistance = uint64_t{1} << 40;
+
 std::function<void(const FileChange&)> change_watcher;
 
 void Announce(const FileChange& change) {
@@ -46,6 +48,14 @@ int SetLock(int descriptor, uint64_t byte, short type) {
   return fcntl(descriptor, F_OFD_SETLK, &range);
 }
 
+// Only the administrator may give a file away, and only a member of a group may give it to that.
+void SetAccess(int descriptor, const struct stat& model, mode_t permissions) {
+  if (fchown(descriptor, model.st_uid, model.st_gid) != 0) {
+    [[maybe_unused]] const int ignored = fchown(descriptor, static_cast<uid_t>(-1), model.st_gid);
+  }
+  fchmod(descriptor, model.st_mode & permissions);
+}
+
 // A random pause keeps waiting processes from marching in step.
 void Pause() {
   static std::minstd_rand random{std::random_device{}()};
@@ -63,7 +73,7 @@ File::File(Path path, Mode mode) : path_(std::move(path)), writable_(mode != Mod
   if (mode == Mode::Create) {
     if (!open_with(O_RDWR | O_CREAT | O_EXCL)) Fail("create", path_);
   } else if (mode == Mode::OpenOrCreate && open_with(O_RDWR | O_CREAT | O_EXCL)) {
-    if (stat(FolderOf(path_).c_str(), &status) == 0) fchmod(descriptor_, status.st_mode & 0666);
+    TakeAccessOfFolder();
   } else if (!writable_ || !open_with(O_RDWR)) {
     writable_ = false;
     if (!open_with(O_RDONLY)) Fail("open", path_);
@@ -142,10 +152,12 @@ void File::Sync() {
 
 void File::TakeAccessOf(const Path& model) {
   struct stat status {};
-  if (stat(model.c_str(), &status) != 0) return;
-  // Only a member of a group may give a file to it; the permissions matter most.
-  [[maybe_unused]] const int ignored = fchown(descriptor_, static_cast<uid_t>(-1), status.st_gid);
-  fchmod(descriptor_, status.st_mode & 0777);
+  if (stat(model.c_str(), &status) == 0) SetAccess(descriptor_, status, 0777);
+}
+
+void File::TakeAccessOfFolder() {
+  struct stat status {};
+  if (stat(FolderOf(path_).c_str(), &status) == 0) SetAccess(descriptor_, status, 0666);
 }
 
 bool File::Lock(uint64_t byte, LockKind kind, Patience patience) {
@@ -157,6 +169,23 @@ bool File::Lock(uint64_t byte, LockKind kind, Patience patience) {
     Pause();
   }
   return true;
+}
+
+bool File::LockInTurn(uint64_t byte, LockKind kind, Patience patience) {
+  // Whoever waits for the byte holds its gate, so that its last holder cannot take it straight
+  // back.
+  const uint64_t gate = byte + kGateDistance;
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  if (!Lock(gate, kind, patience)) return false;
+  try {
+    const auto left = deadline - std::chrono::steady_clock::now();
+    const bool locked = Lock(byte, kind, std::chrono::ceil<Patience>(left));
+    Unlock(gate);
+    return locked;
+  } catch (...) {
+    Unlock(gate);
+    throw;
+  }
 }
 
 void File::Unlock(uint64_t byte) noexcept { SetLock(descriptor_, byte, F_UNLCK); }

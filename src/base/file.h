@@ -43,12 +43,16 @@ class File {
   void Write(uint64_t offset, std::string_view bytes);
   // Returns when everything written is on the disk.
   void Sync();
-  // Takes the permissions and, where allowed, the group of `model`.
+  // Takes the permissions and, where allowed, the owner and group of `model`.
   void TakeAccessOf(const Path& model);
+  // Lets everybody read and write the file who may read and write its folder.
+  void TakeAccessOfFolder();
 
   // Locks belong to this object and die with it. False when others still hold the byte after
   // `patience`. Locking a byte again changes the kind of the lock.
   bool Lock(uint64_t byte, LockKind kind, Patience patience);
+  // The same for a byte that is taken again and again: nobody overtakes the one who is next.
+  bool LockInTurn(uint64_t byte, LockKind kind, Patience patience);
   void Unlock(uint64_t byte) noexcept;
 
  private:

@@ -6,9 +6,9 @@
 namespace vantorel {
 
 NameLock::NameLock(const Path& file)
-    : file_(file), byte_(Crc32(FoldName(file.filename().string()))) {
+    : file_(Resolve(file)), byte_(Crc32(FoldName(file_.filename().string()))) {
   try {
-    locks_.emplace(Resolve(file.parent_path() / "VANTOREL.LCK"), File::Mode::OpenOrCreate);
+    locks_.emplace(Resolve(file_.parent_path() / "VANTOREL.LCK"), File::Mode::OpenOrCreate);
   } catch (const Error& error) {
     if (error.Kind() != Fault::Missing) throw;
   }

@@ -156,7 +156,7 @@ bool Dataset::GotoRecord(const Record& record) {
   CheckBrowseMode();
   if (row.place.record == 0) return false;
   const engine::Place place = PlaceNow(row);
-  return Settle(place, place);
+  return Settle(place, place) && current_.row_.generation == row.generation;
 }
 
 void Dataset::Refresh() {

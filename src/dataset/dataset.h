@@ -16,6 +16,9 @@ namespace vantorel {
 
 using engine::Direction;
 
+// How long a record that another user is editing is waited for.
+inline constexpr Patience kEditPatience{500};
+
 // A cursor over rows, with the fields of the current one. A Table is one kind; a kind that only
 // reads supplies the first group of virtual functions.
 //
@@ -79,7 +82,7 @@ class Dataset {
   // Editing. Edit() locks the record and reads it again; on an empty dataset it inserts.
   virtual bool CanModify() const { return false; }
   bool IsModified() const { return modified_; }  // the defaults set by AfterInsert do not count
-  void Edit(Patience patience = std::chrono::milliseconds(500));
+  void Edit(Patience patience = kEditPatience);
   void Insert() { BeginInsert(false); }
   void Append() { BeginInsert(true); }  // the same, but a grid shows the new row last
   void Post();
@@ -147,6 +150,7 @@ class Dataset {
   void BeginInsert(bool appending);
   void RequireValues();
   void PostOrUndo(const Handler& change);
+  void SettleAfterSave(engine::Row saved, const engine::Place& fallback);
   void SetState(State state);
   std::vector<Datum>& CalculatedValues() const;
   void FieldChanged(Field& field);

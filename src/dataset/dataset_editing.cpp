@@ -14,7 +14,10 @@ void Dataset::Edit(Patience patience) {
   RequireModifiable();
   LockCurrent(patience);
   try {
+    const engine::RecordNumber locked = current_.Number();
     Fire(BeforeEdit);
+    RequireOpen();
+    if (current_.Number() != locked) LockCurrent(patience);
   } catch (...) {
     UnlockRow();
     Notify({DataEvent::DataChanged});
@@ -74,9 +77,21 @@ void Dataset::Post() {
   {
     const ControlsHold hold(*this);
     SetState(State::Browse);
-    Settle(place, inserting ? place : before_edit_.place);
+    SettleAfterSave({place, current_.row_.bytes, current_.row_.generation},
+                    inserting ? place : before_edit_.place);
   }
   Fire(AfterPost);
+}
+
+// A save that is on the disk must not look like a failure, or the user would repeat it. Whatever
+// keeps the rows from being read is reported by the next move.
+void Dataset::SettleAfterSave(engine::Row saved, const engine::Place& fallback) {
+  const ControlsHold hold(*this);
+  try {
+    Settle(saved.place, fallback);
+  } catch (const Error&) {
+    Arrive(std::move(saved));
+  }
 }
 
 void Dataset::Cancel() {
@@ -98,21 +113,26 @@ void Dataset::Delete() {
   if (IsInserting()) return Cancel();
   RequireModifiable();
   if (IsEmpty()) throw Error("There is no record to delete.");
+  const engine::RecordNumber meant = current_.Number();
   Cancel();
-  Notify({DataEvent::LeavingRow});
-  LockCurrent(std::chrono::milliseconds(500));
-  const engine::Row before = current_.row_;
+  CheckBrowseMode();
+  if (current_.Number() != meant) throw Error("This record is no longer among the rows.");
+  LockCurrent(kEditPatience);
+  engine::Row row = current_.row_;
   try {
     Fire(BeforeDelete);
-    engine::Row deleted = before;
-    engine::MarkDeleted(deleted.bytes, true);
-    StoreRow(&before, deleted);
+    // The handler may have moved, or edited and so given up the lock.
+    PostIfEditing();
+    RequireOpen();
+    const engine::Row before = row = LockRow(row, kEditPatience);
+    engine::MarkDeleted(row.bytes, true);
+    StoreRow(&before, row);
   } catch (...) {
-    UnlockRow();
+    if (!IsEditing()) UnlockRow();
     throw;
   }
   UnlockRow();
-  Settle(before.place, before.place);
+  SettleAfterSave(row, row.place);
   Fire(AfterDelete);
 }
 
@@ -122,13 +142,18 @@ void Dataset::PostIfEditing() {
 
 void Dataset::Update(const Handler& change) {
   if (IsEmpty()) throw Error("There is no record to change.");
-  Edit();
-  PostOrUndo(change);
+  PostOrUndo([&] {
+    Edit();
+    change();
+  });
 }
 
 void Dataset::Add(const Handler& fill) {
-  Insert();
-  PostOrUndo(fill);
+  CheckBrowseMode();  // a pending change that cannot be saved is not ours to undo
+  PostOrUndo([&] {
+    Insert();
+    fill();
+  });
 }
 
 void Dataset::PostOrUndo(const Handler& change) {

@@ -30,6 +30,7 @@ void Table::OpenLike(const Table& other) {
   Close();
   file_ = other.file_;
   view_ = other.view_;
+  added_filters_ = view_.filters;
   Open();
 }
 
@@ -56,6 +57,7 @@ void Table::SetIndexName(std::string tag) {
   }
   view_.tag = std::move(tag);
   view_.start = view_.end = {};
+  master_key_.reset();
   if (!IsOpen()) return;
   if (IsEmpty()) return First();
   GotoRecord(Current());
@@ -161,7 +163,7 @@ void Table::Undelete() {
 
 engine::RecordLock Table::Lock(const Record& record) const {
   RequireOpen();
-  return {view_.table, record.Number(), record.row_.generation, std::chrono::milliseconds(500)};
+  return {view_.table, record.Number(), record.row_.generation, kEditPatience};
 }
 
 void Table::SetMaster(DataSource& master, std::vector<std::string> fields) {
@@ -174,17 +176,27 @@ void Table::MasterChanged(const DataEvent& event) {
   if (!IsOpen() || master_.Data() == nullptr) return;
   if (event.kind == DataEvent::LeavingRow) return CheckBrowseMode();
   if (event.kind != DataEvent::DataChanged && event.kind != DataEvent::FieldChanged) return;
+  const RangeEnd range = MasterRange();
+  if (range.key == master_key_) return;
+  SetRange(range, range);
+  master_key_ = range.key;
+}
+
+RangeEnd Table::MasterRange() const {
   Key key;
   for (const std::string& field : master_fields_) key.push_back((*master_.Data())[field].Value());
-  if (key == master_key_) return;
   const bool known = std::ranges::none_of(key, &Datum::IsNull);
-  SetRange({key, known}, {key, known});
-  master_key_ = std::move(key);
+  return {std::move(key), known};
 }
 
 std::shared_ptr<const engine::Schema> Table::OpenRows() {
   if (file_.session == nullptr) throw Error("The table has no file.");
   view_.table = file_.session->Open(file_.path);
+  if (master_.Data() != nullptr) {
+    const RangeEnd range = MasterRange();
+    view_.start = view_.end = {ValuesFor(range.key), range.included};
+    master_key_ = range.key;
+  }
   return std::make_shared<const engine::Schema>(view_.table->Fields());
 }
 

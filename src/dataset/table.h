@@ -98,6 +98,7 @@ class Table : public Dataset {
 
   engine::View ViewOn(std::string_view tag) const;
   void MasterChanged(const DataEvent& event);
+  RangeEnd MasterRange() const;
 
   TableRef file_;
   engine::View view_;

@@ -31,6 +31,8 @@ class RecordWriter {
  public:
   RecordWriter(const Path& table, TableHeader header);
 
+  Replacement& Output() { return replacement_; }
+
   void Add(std::string_view record);
   // Completes the file on the disk and returns its header.
   const TableHeader& Finish();

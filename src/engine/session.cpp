@@ -49,6 +49,11 @@ std::shared_ptr<TableFile> Session::Open(const Path& table) {
   return file;
 }
 
+ExclusiveUse Session::HoldForReplacing(const Path& table) {
+  if (const auto file = files_[Identity(table)].lock()) file->ExpectReplacement();
+  return HoldExclusively(table);
+}
+
 bool Session::HasOpen(const Path& table) const {
   const auto known = files_.find(Identity(table));
   return known != files_.end() && !known->second.expired();
@@ -73,6 +78,7 @@ Batch::~Batch() {
 void Batch::Commit() {
   if (!outermost_) return;
   try {
+    for (const auto& table : session_.batch_) table->RequireSoundWork();
     for (const auto& table : session_.batch_) table->CommitWork();
   } catch (...) {
     Drop();

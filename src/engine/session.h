@@ -58,6 +58,9 @@ class Session {
   std::shared_ptr<TableFile> Open(const Path& table);
   // Fault::InUse when another user has the table open. The table need not exist, or be readable.
   ExclusiveUse HoldExclusively(const Path& table) { return ExclusiveUse(UseOf(table)); }
+  // The same, for work that replaces or deletes the table's files. Refused while a Batch holds
+  // saves to the table, which would be lost with the old files.
+  ExclusiveUse HoldForReplacing(const Path& table);
   bool HasOpen(const Path& table) const;
 
  private:

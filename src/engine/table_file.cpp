@@ -87,11 +87,12 @@ void TableFile::Regenerate(const std::vector<TagDef>& tags) {
 
 void TableFile::Enter(Need need) {
   const bool writing = need == Need::Writing || need == Need::Rebuilding;
+  if (writing && latch_depth_ > 0 && latch_kind_ == LockKind::Shared) {
+    throw Error(Location().string() + " cannot be changed while it is being read.");
+  }
   ++latch_depth_;
   try {
-    if (latch_depth_ == 1 || (writing && latch_kind_ == LockKind::Shared)) {
-      TakeLatch(writing ? LockKind::Exclusive : LockKind::Shared);
-    }
+    if (latch_depth_ == 1) TakeLatch(writing ? LockKind::Exclusive : LockKind::Shared);
     if (index_ && latch_depth_ == (working_ ? 2 : 1)) index_->Nodes().Trim();
     if (need == Need::Rebuilding) return;
     if (interrupted_ || (need != Need::Records && !OpenIndex())) Recover(need);
@@ -112,7 +113,7 @@ void TableFile::TakeLatch(LockKind kind) {
     ++generation_;
     stale_ = true;
   }
-  if (!file_.Lock(kLatchByte, kind, kLatchPatience)) {
+  if (!file_.LockInTurn(kLatchByte, kind, kLatchPatience)) {
     throw Error(Location().string() + " is kept busy by another user.", Fault::InUse);
   }
   latch_kind_ = kind;
@@ -187,6 +188,11 @@ void TableFile::MendTornRecord() {
   file_.Sync();
 }
 
+void TableFile::ExpectReplacement() {
+  if (working_) throw Error(Location().string() + " cannot be replaced in the middle of a save.");
+  ++version_;
+}
+
 void TableFile::RequireGeneration(uint32_t generation) const {
   if (generation != generation_) {
     throw Error(Location().string() + " has been replaced since this record was read.");
@@ -196,9 +202,10 @@ void TableFile::RequireGeneration(uint32_t generation) const {
 RecordLock::RecordLock(std::shared_ptr<TableFile> table, RecordNumber number, uint32_t generation,
                        Patience patience)
     : table_(std::move(table)), number_(number), generation_(generation) {
+  if (number == 0) throw Error("There is no record to lock.");
   table_->RequireGeneration(generation);
   if (!table_->record_locks_.contains(number) &&
-      !table_->file_.Lock(kLatchByte + number, LockKind::Exclusive, patience)) {
+      !table_->file_.LockInTurn(kLatchByte + number, LockKind::Exclusive, patience)) {
     throw Error(
         "Another user is editing this record of " + table_->Location().filename().string() + ".",
         Fault::Locked);

@@ -23,7 +23,8 @@ class TableFile : public std::enable_shared_from_this<TableFile> {
  public:
   enum class Need { Records, Index, Writing, Rebuilding };
 
-  // While it lives, nobody else saves, and the members under "Latched" may be used.
+  // While it lives, nobody else saves, and the members under "Latched" may be used. Latches
+  // nest, but not one for writing inside one for reading.
   class Latch {
    public:
     Latch(TableFile& table, Need need) : table_(table) { table.Enter(need); }
@@ -65,6 +66,7 @@ class TableFile : public std::enable_shared_from_this<TableFile> {
  private:
   friend class Batch;
   friend class RecordLock;
+  friend class Session;
 
   struct Change {
     std::string old_record;
@@ -78,8 +80,10 @@ class TableFile : public std::enable_shared_from_this<TableFile> {
   bool OpenIndex();
   void Recover(Need need);
   void MendTornRecord();
+  void ExpectReplacement();
 
   void Save(const std::function<void()>& work);
+  void RequireSoundWork() const;
   void CommitWork();
   void WriteWork();
   void UndoWrites(bool header_written) noexcept;
@@ -102,7 +106,7 @@ class TableFile : public std::enable_shared_from_this<TableFile> {
 
   // Work that is not on the disk yet.
   bool working_ = false;
-  bool spoiled_ = false;
+  bool spoiled_ = false;  // a change has failed half way through the tags
   std::string appended_;
   std::map<RecordNumber, Change> changed_;
 };

@@ -62,14 +62,20 @@ void TableFile::Save(const std::function<void()>& work) {
     working_ = true;
     session_.batch_.push_back(shared_from_this());
   }
-  if (spoiled_) throw Error("An earlier change to " + Location().string() + " has failed.");
+  if (spoiled_) RequireSoundWork();
   ++version_;
   work();
   batch.Commit();
 }
 
-void TableFile::CommitWork() {
+void TableFile::RequireSoundWork() const {
   if (spoiled_) throw Error("An earlier change to " + Location().string() + " has failed.");
+  if (!file_.IsStillInPlace()) {
+    throw Error(Location().string() + " has been replaced in the middle of a save.");
+  }
+}
+
+void TableFile::CommitWork() {
   if (!appended_.empty() || !changed_.empty()) WriteWork();
   EndWork();
 }
@@ -80,6 +86,7 @@ void TableFile::WriteWork() {
   const auto write_journal = [&](RecordNumber number, const Change& change) {
     index_->WriteJournal(
         {header_.Stamp(), next.Stamp(), number, Crc32(change.old_record), change.new_record});
+    index_->Sync();
   };
   const auto needs_journal = [&](RecordNumber number, const Change& change) {
     return index_ && CanBeTorn(header_.OffsetOf(number), change.old_record, change.new_record);
@@ -92,19 +99,20 @@ void TableFile::WriteWork() {
     if (!appended_.empty()) {
       file_.Write(header_.OffsetOf(header_.RecordCount() + 1),
                   appended_ + std::string(kEndOfTable));
-      if (appended_.size() > header_.RecordSize()) file_.Sync();
+      // The index's mark shows up a count that is one record ahead; no other may reach the disk.
+      if (!index_ || appended_.size() > header_.RecordSize()) file_.Sync();
     }
     // An unfinished journal also says that keys may have changed, should the header's write be
     // lost.
     if (const auto first = changed_.begin();
         first != changed_.end() && (keys_changed || needs_journal(first->first, first->second))) {
       write_journal(first->first, first->second);
-      index_->Sync();
     }
     header_written = true;
     file_.Write(0, next.Head());
     for (const auto& [number, change] : changed_) {
       if (number != changed_.begin()->first && needs_journal(number, change)) {
+        file_.Sync();  // the journal has room for one record
         write_journal(number, change);
       }
       file_.Write(header_.OffsetOf(number), change.new_record);

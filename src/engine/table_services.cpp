@@ -11,18 +11,30 @@ namespace {
 
 using Need = TableFile::Need;
 
+// A new table is for all the users of its folder, unless that is one where anybody may drop files.
+void ShareIfNew(Replacement& table) {
+  using std::filesystem::perms;
+  std::error_code ignored;
+  const perms folder = status(table.Target().parent_path(), ignored).permissions();
+  if (!Exists(table.Target()) && (folder & perms::sticky_bit) == perms::none) {
+    table.Draft().TakeAccessOfFolder();
+  }
+}
+
 // Both files are complete on the disk before either takes its place. Between the two renames the
 // stamps differ, so the next user regenerates the index.
 void ReplaceTable(const Path& table, TableHeader header, const std::vector<TagDef>& tags,
                   const RecordSource& records) {
   if (!tags.empty()) header.SetHasIndex();
   RecordWriter writer(table, std::move(header));
+  ShareIfNew(writer.Output());
   records([&](std::string_view record) { writer.Add(record); });
   if (tags.empty()) {
     writer.Commit();
     return RemoveFile(mdx::PathBeside(table));
   }
   Replacement index(mdx::PathBeside(table));
+  index.Draft().TakeAccessOf(writer.Output().Draft().Location());
   BuildIndex(index, writer.Finish(), tags, records);
   index.Commit();
   writer.Commit();
@@ -38,17 +50,18 @@ void CopyIndex(const Path& source_table, Replacement& copy) {
 
 void CreateTable(Session& session, const Path& table, const Schema& schema,
                  const std::vector<TagDef>& tags, const std::vector<std::string>& records) {
-  const ExclusiveUse hold = session.HoldExclusively(table);
+  const ExclusiveUse hold = session.HoldForReplacing(table);
   ReplaceTable(table, TableHeader(schema), tags, [&](const RecordVisitor& visit) {
     for (const std::string& record : records) visit(record);
   });
 }
 
 void CopyTable(Session& session, const Path& source, const Path& target) {
-  const ExclusiveUse hold = session.HoldExclusively(target);
+  const ExclusiveUse hold = session.HoldForReplacing(target);
   const auto file = session.Open(source);
   const TableFile::Latch latch(*file, Need::Index);
   Replacement records(target);
+  ShareIfNew(records);
   records.AppendFile(file->Location());
   records.Flush();
   if (!file->HasIndex()) {
@@ -56,33 +69,37 @@ void CopyTable(Session& session, const Path& source, const Path& target) {
     return RemoveFile(mdx::PathBeside(target));
   }
   Replacement index(mdx::PathBeside(target));
+  index.Draft().TakeAccessOf(records.Draft().Location());
   CopyIndex(source, index);
   index.Commit();
   records.Commit();
 }
 
 void RenameTable(Session& session, const Path& source, const Path& target) {
-  const ExclusiveUse source_hold = session.HoldExclusively(source);
-  const ExclusiveUse target_hold = session.HoldExclusively(target);
+  const ExclusiveUse source_hold = session.HoldForReplacing(source);
+  const ExclusiveUse target_hold = session.HoldForReplacing(target);
   if (Exists(target)) throw Error(target.string() + " exists already.");
   // The index is copied, so that the table has one under whichever name a crash leaves it.
   if (Exists(mdx::PathBeside(source))) {
     Replacement index(mdx::PathBeside(target));
+    index.Draft().TakeAccessOf(Resolve(source));
     CopyIndex(source, index);
     index.Commit();
+  } else {
+    RemoveFile(mdx::PathBeside(target));
   }
   MoveFile(Resolve(source), Resolve(target));
   RemoveFile(mdx::PathBeside(source));
 }
 
 void DeleteTable(Session& session, const Path& table) {
-  const ExclusiveUse hold = session.HoldExclusively(table);
+  const ExclusiveUse hold = session.HoldForReplacing(table);
   RemoveFile(table);
   RemoveFile(mdx::PathBeside(table));
 }
 
 void PackTable(Session& session, const Path& table) {
-  const ExclusiveUse hold = session.HoldExclusively(table);
+  const ExclusiveUse hold = session.HoldForReplacing(table);
   const auto file = session.Open(table);
   const TableFile::Latch latch(*file, Need::Writing);
   const auto tags = file->HasIndex() ? file->Index().Definitions() : std::vector<TagDef>();
@@ -94,7 +111,7 @@ void PackTable(Session& session, const Path& table) {
 }
 
 void RegenerateIndexes(Session& session, const Path& table) {
-  const ExclusiveUse hold = session.HoldExclusively(table);
+  const ExclusiveUse hold = session.HoldForReplacing(table);
   const auto file = session.Open(table);
   const TableFile::Latch latch(*file, Need::Rebuilding);
   const Path index = mdx::PathBeside(table);
@@ -103,7 +120,7 @@ void RegenerateIndexes(Session& session, const Path& table) {
 }
 
 void RebuildIndexes(Session& session, const Path& table, const std::vector<TagDef>& tags) {
-  const ExclusiveUse hold = session.HoldExclusively(table);
+  const ExclusiveUse hold = session.HoldForReplacing(table);
   const auto file = session.Open(table);
   const TableFile::Latch latch(*file, Need::Rebuilding);
   file->Regenerate(tags);
