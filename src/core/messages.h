@@ -173,6 +173,12 @@ enum class Msg {
   // Application, 200 to 219.
 
   // Controls, 220 to 229.
+  RecordLocked = 220,
+  BadDate = 221,  // in these five, %1 stands for the text or the field
+  BadTime = 222,
+  BadNumber = 223,
+  BadCharacter = 224,
+  MissingValue = 225,
 
   // Contacts, 230 to 249.
 

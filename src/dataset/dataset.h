@@ -108,8 +108,6 @@ class Dataset {
   Handler OnCalcFields;
   // When OnCalcFields has failed for this record; the fields that it did not set stay null.
   std::function<void(const Record&)> OnCalcFailure;
-  // May throw a better worded refusal for a required field that is null.
-  std::function<void(const Field&)> OnMissingValue;
 
  protected:
   Dataset() { source_.SetDataset(this); }

@@ -187,8 +187,8 @@ void Dataset::RequireValues() {
   for (Field* field : fields_) {
     if (!field->Required || !field->IsNull()) continue;
     FocusControl(*field);
-    Fire(OnMissingValue, *field);
-    throw Error("Field '" + field->DisplayLabel().toStdString() + "' must have a value.");
+    const std::string label = field->DisplayLabel().toStdString();
+    throw Error("Field '" + label + "' must have a value.", Fault::MissingValue, label);
   }
 }
 

@@ -11,8 +11,8 @@ namespace {
 
 bool IsCLocale() { return QLocale().language() == QLocale::C; }
 
-[[noreturn]] void Refuse(const QString& text, const QString& kind) {
-  throw Error(QString("'%1' is not a valid %2.").arg(text, kind).toStdString());
+[[noreturn]] void Refuse(const QString& text, const QString& kind, Fault fault) {
+  throw Error(QString("'%1' is not a valid %2.").arg(text, kind).toStdString(), fault, text.toStdString());
 }
 
 QChar FirstSign(const QString& format, QChar otherwise) {
@@ -72,7 +72,7 @@ QDate ParseDate(const QString& text) {
   int year = part('y').toInt();
   if (part('y').size() <= 2) year += year < 50 ? 2000 : 1900;
   const QDate date(year, part('M').toInt(), part('d').toInt());
-  if (!date.isValid()) Refuse(text, "date");
+  if (!date.isValid()) Refuse(text, "date", Fault::BadDate);
   return date;
 }
 
@@ -91,7 +91,7 @@ QTime ParseTime(const QString& text) {
     hour = hour > 12 ? -1 : hour % 12 + (half == "P" ? 12 : 0);
   }
   const QTime time(hour, match.captured(2).toInt());
-  if (!time.isValid()) Refuse(text, "time");
+  if (!time.isValid()) Refuse(text, "time", Fault::BadTime);
   return time;
 }
 
@@ -116,7 +116,7 @@ QString FormatNumber(double number) {
 
 double ParseNumber(const QString& text) {
   if (const std::optional<double> number = ReadNumber(text)) return *number;
-  Refuse(text, "number");
+  Refuse(text, "number", Fault::BadNumber);
 }
 
 double StrToFloatLenient(const QString& text, double otherwise) {

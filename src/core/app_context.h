@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QDateTime>
+#include <functional>
+
+#include "core/current_user.h"
+#include "core/folders.h"
+#include "core/notifier_link.h"
+#include "core/shell.h"
+#include "core/translations.h"
+#include "core/user_settings.h"
+#include "dataset/table.h"
+
+namespace vantorel {
+
+// A rule's "no", worded by a numbered message. Whoever catches it shows it as an error.
+class Refusal : public Error {
+ public:
+  Refusal(Msg number, const QString& text) : Error(text.toStdString()), number_(number) {}
+  Msg Number() const { return number_; }
+
+ private:
+  Msg number_;
+};
+
+// Everything that lasts for one user's run. It outlives his windows and his tables.
+class AppContext {
+ public:
+  explicit AppContext(const Path& base_dir);
+  AppContext(const AppContext&) = delete;
+  AppContext& operator=(const AppContext&) = delete;
+
+  engine::Session Session;
+  const ServerFolders Folders;
+  CurrentUser User;
+
+  // The open database.
+  void AssignFiles(DatabaseKind kind);
+  Path DataDirOf(DatabaseKind kind) const;
+  bool WorkingPrivate() const { return open_kind_ == DatabaseKind::Private; }
+  Path CurrentDataDir() const { return DataDirOf(open_kind_); }
+  const QString& CurrentDbName() const { return database_name_; }
+  const DatabaseFileSet& Database() const { return database_; }
+
+  // Where tables are: the three aliases, and the tables of the open database.
+  TableRef At(Path table) { return {&Session, std::move(table)}; }
+  TableRef Common(const Path& file) { return At(Folders.CommonDataDir / file); }
+  TableRef Main(const Path& file) { return At(CurrentDataDir() / file); }
+  TableRef Resource(const Path& file) { return At(CurrentDataDir() / "RESOURCE" / file); }
+  TableRef Users() { return Common("SETUP.DBF"); }
+  TableRef Companies() { return At(database_.CompaniesFileName); }
+  TableRef People() { return At(database_.PeopleFileName); }
+  TableRef Contacts() { return At(database_.ContactsFileName); }
+  TableRef Attachments() { return At(database_.AttachFileName); }
+  TableRef Deliveries() { return At(database_.CourrierFileName); }
+
+  // The three kinds of id counter table; each is opened on tag FILE.
+  TableRef CommonCounters() { return Common("SYSTEM.DBF"); }
+  TableRef ResourceCounters() { return Resource("SYSTEM.DBF"); }
+  TableRef DatabaseCounters() { return At(database_.CounterFileName); }
+
+  UserIniFile SettingsOf(RecordId user) const { return {Folders.CommonDataDir, user}; }
+  UserIniFile Settings() const { return SettingsOf(User.CurrentUserId); }
+
+  // Texts.
+  TranslationTable Translations;
+  QString CurrentLanguageCode() const { return LanguageCode(User.LanguageIndex); }
+  QString GetLangMessage(Msg number);
+  // `after` follows the message's text as it stands.
+  [[noreturn]] void Refuse(Msg number, const QString& after = {});
+
+  std::function<QDateTime()> Now = [] { return QDateTime::currentDateTime(); };
+  QDate Today() const { return Now().date(); }
+
+  // In percent. No desktop of today runs out, so only tests replace it.
+  std::function<int()> FreeResources = [] { return 100; };
+  // Refuses with Msg::LowResources when too few are free to open another window.
+  void RequireFreeResources();
+
+  NotifierLink Notifier;
+  Shell* MainWindow = &no_shell_;
+  void ForgetMainWindow() { MainWindow = &no_shell_; }
+
+  // The company and the person that one list window hands to another; 0 is none.
+  RecordId LinkCompanyId = 0;
+  RecordId LinkPersonId = 0;
+
+ private:
+  Shell no_shell_;
+  DatabaseKind open_kind_ = DatabaseKind::Shared;
+  QString database_name_;
+  DatabaseFileSet database_;
+};
+
+}  // namespace vantorel
