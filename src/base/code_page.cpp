@@ -93,7 +93,8 @@ std::string FromUtf8(std::string_view utf8) {
     for (const char next : sequence.substr(1)) character = character << 6 | (next & 0x3F);
     const std::optional<char> byte = FromUnicode(character);
     if (!byte || sequence.size() < SequenceLength(lead)) {
-      throw Error("The character \"" + std::string(sequence) + "\" cannot be stored.", Fault::BadCharacter, std::string(sequence));
+      throw Error("The character \"" + std::string(sequence) + "\" cannot be stored.",
+                  Fault::BadCharacter, std::string(sequence));
     }
     text += *byte;
     utf8.remove_prefix(sequence.size());

@@ -2,7 +2,8 @@
 
 namespace vantorel {
 
-AppContext::AppContext(const Path& base_dir) : Folders(base_dir), Translations(Common("LANGS.DBF")) {}
+AppContext::AppContext(const Path& base_dir)
+    : Folders(base_dir), Translations(Common("LANGS.DBF")) {}
 
 void AppContext::AssignFiles(DatabaseKind kind) {
   const QString& name = kind == DatabaseKind::Shared ? User.SharedDbName : User.PrivateDbName;

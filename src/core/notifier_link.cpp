@@ -15,9 +15,10 @@ void NotifierLink::Start(const ServerFolders& folders, const CurrentUser& user) 
   Listen();
   const QString program = QStandardPaths::findExecutable("NVANTORE.EXE");
   if (own_handle_ == 0 || program.isEmpty()) return;
-  QProcess::startDetached(program, {QString::number(user.CurrentUserId), FromPath(folders.BaseDir / ""),
-                                    FromPath(user.PrivateDir), QString::number(own_handle_),
-                                    QString::number(user.LanguageIndex)});
+  QProcess::startDetached(program,
+                          {QString::number(user.CurrentUserId), FromPath(folders.BaseDir / ""),
+                           FromPath(user.PrivateDir), QString::number(own_handle_),
+                           QString::number(user.LanguageIndex)});
 }
 
 void NotifierLink::EnableNotifications(bool enabled) {

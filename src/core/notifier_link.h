@@ -12,9 +12,9 @@ namespace vantorel {
 
 // Our side of the talk with the notifier, a separate program that watches for mail and reminders.
 //
-// Each side listens on the local socket "vantorel-<handle>", open to the same OS user only. A message
-// is the line "message first second", and each is answered by a line, which only a sent message waits
-// for. Until the notifier has announced its handle, nothing goes out.
+// Each side listens on the local socket "vantorel-<handle>", open to the same OS user only. A
+// message is the line "message first second", and each is answered by a line, which only a sent
+// message waits for. Until the notifier has announced its handle, nothing goes out.
 class NotifierLink {
  public:
   static constexpr int kUserMessage = 1024;

@@ -40,7 +40,8 @@ QString LookupName(const Table& list, const std::string& list_name, RecordId id)
   return list.Lookup(list_name + "_ID", {id})[list_name + "_NM"].AsString();
 }
 
-bool AddFieldFilter(const QString& value, std::string_view field, Comparison comparison, Table& table) {
+bool AddFieldFilter(const QString& value, std::string_view field, Comparison comparison,
+                    Table& table) {
   const Field* filtered = table.FindField(field);
   if (filtered == nullptr || filtered->IsCalculated()) return false;
   const bool logical = filtered->Type() == FieldType::Logical;

@@ -31,13 +31,14 @@ void WriteChangeStamp(AppContext& context, Dataset& table, const std::string& pr
 // The name that an id stands for in a lookup list such as "COUNTRY"; blank when the id is missing.
 QString LookupName(const Table& list, const std::string& list_name, RecordId id);
 
-// Adds a filter whose value is a text as the user has typed it; "T" alone means true. False when the
-// table has no such field; a value that is no number or date is an Error. It takes effect with
+// Adds a filter whose value is a text as the user has typed it; "T" alone means true. False when
+// the table has no such field; a value that is no number or date is an Error. It takes effect with
 // Table::ActivateFilters().
-bool AddFieldFilter(const QString& value, std::string_view field, Comparison comparison, Table& table);
+bool AddFieldFilter(const QString& value, std::string_view field, Comparison comparison,
+                    Table& table);
 
-// The other users who refuse the current user their contacts. One whose settings file cannot be read
-// is among them.
+// The other users who refuse the current user their contacts. One whose settings file cannot be
+// read is among them.
 std::vector<RecordId> UsersRefusingContacts(AppContext& context);
 
 }  // namespace vantorel

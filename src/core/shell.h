@@ -8,7 +8,8 @@ enum class Application { People, Companies, Contacts, Courrier, PTM, Mail, Repor
 // What a list window is asked to do with the context's LinkCompanyId and LinkPersonId.
 enum class LinkAction { LinkInsert = 0, LinkGoto = 1, LinkPublish = 2 };
 
-// What windows may ask of the main window. Without one, as in a window's own tests, nothing happens.
+// What windows may ask of the main window. Without one, as in a window's own tests, nothing
+// happens.
 class Shell {
  public:
   virtual ~Shell() = default;

@@ -70,7 +70,8 @@ UserIniFile::UserIniFile(const Path& common_dir, RecordId user)
 void UserIniFile::CreateDefaultUserIni() const {
   using namespace settings;
   std::vector<ProfileFile::Entry> defaults;
-  for (const char* key : {"Top", "Left", "Height", "Width"}) defaults.push_back({kMainForm, key, "0"});
+  for (const char* key : {"Top", "Left", "Height", "Width"})
+    defaults.push_back({kMainForm, key, "0"});
   for (const char* key : kApplicationKeys) defaults.push_back({kGlobalRights, key, "1"});
   for (const SettingKey& list : {kScheduleRights, kContactsRights, kCompanyLayout, kContactsLayout,
                                  kCourrierLayout, kPtmLayout, kBDialerLayout, kPhoneLogLayout}) {

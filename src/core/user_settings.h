@@ -58,8 +58,8 @@ inline constexpr SettingKey kBatchReminder{"NOTIFICATIONS", "Batch Reminder"};
 SettingKey AccessTo(Application application);
 }  // namespace settings
 
-// One user's settings file, <id>.INI in the common folder. It is read afresh at every use. A missing
-// file or key gives the defaults; a file that cannot be read is an Error.
+// One user's settings file, <id>.INI in the common folder. It is read afresh at every use. A
+// missing file or key gives the defaults; a file that cannot be read is an Error.
 class UserIniFile {
  public:
   UserIniFile(const Path& common_dir, RecordId user);

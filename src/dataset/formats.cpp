@@ -12,7 +12,8 @@ namespace {
 bool IsCLocale() { return QLocale().language() == QLocale::C; }
 
 [[noreturn]] void Refuse(const QString& text, const QString& kind, Fault fault) {
-  throw Error(QString("'%1' is not a valid %2.").arg(text, kind).toStdString(), fault, text.toStdString());
+  throw Error(QString("'%1' is not a valid %2.").arg(text, kind).toStdString(), fault,
+              text.toStdString());
 }
 
 QChar FirstSign(const QString& format, QChar otherwise) {

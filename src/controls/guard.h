@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+#include <exception>
+
+#include "base/handler.h"
+
+namespace vantorel {
+
+// Every handler is entered through this, so that no exception reaches Qt's event loop. A failure is
+// shown in an error box over `origin`'s window; an Abort is silent. False after either.
+bool Guard(QWidget* origin, const Handler& handler);
+// Runs the handler from the event loop, unless `origin` is gone by then.
+void GuardLater(QWidget* origin, Handler handler);
+
+// Guarded connect: On(edit, &QLineEdit::textEdited, [&] { ... }).
+template <typename Sender, typename Signal>
+void On(Sender* sender, Signal signal, Handler handler) {
+  QObject::connect(sender, signal, sender,
+                   [sender, handler = std::move(handler)] { Guard(sender, handler); });
+}
+
+void ShowFailure(QWidget* origin, const std::exception& failure);
+
+}  // namespace vantorel

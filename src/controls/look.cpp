@@ -1,0 +1,118 @@
+#include "controls/look.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIconEngine>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QSvgRenderer>
+
+namespace vantorel {
+namespace {
+
+const QColor kInk(0x1F, 0x29, 0x37);
+const QColor kFadedInk(0x9A, 0xA1, 0xAC);
+const QColor kAccent(0x25, 0x63, 0xC9);
+
+// Fusion, a little roomier, and without the stock pictures on dialog buttons.
+class ProgramStyle : public QProxyStyle {
+ public:
+  ProgramStyle() : QProxyStyle("Fusion") {}
+
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                         const QWidget* widget) const override {
+    const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+    const bool one_line =
+        type == CT_LineEdit || type == CT_ComboBox || type == CT_PushButton || type == CT_SpinBox;
+    return one_line && widget != nullptr ? size.expandedTo({0, widget->fontMetrics().height() + 10})
+                                         : size;
+  }
+
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* result) const override {
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons || hint == SH_EtchDisabledText) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, result);
+  }
+};
+
+// Draws at whatever size and density is asked for.
+class SvgIcon : public QIconEngine {
+ public:
+  SvgIcon(QByteArray svg, const QColor& color) : svg_(std::move(svg)), color_(color) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
+    const QColor color = mode == QIcon::Disabled ? kFadedInk : color_;
+    QSvgRenderer(QByteArray(svg_).replace("currentColor", color.name().toLatin1()))
+        .render(painter, rect);
+  }
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    QPixmap picture(size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    paint(&painter, picture.rect(), mode, state);
+    return picture;
+  }
+
+  QIconEngine* clone() const override { return new SvgIcon(svg_, color_); }
+
+ private:
+  QByteArray svg_;
+  QColor color_;
+};
+
+QPalette ProgramPalette() {
+  QPalette palette(QColor(0xF7, 0xF8, 0xFA), QColor(0xF3, 0xF4, 0xF6));
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(role, kInk);
+    palette.setColor(QPalette::Disabled, role, kFadedInk);
+  }
+  palette.setColor(QPalette::Base, Qt::white);
+  palette.setColor(QPalette::Disabled, QPalette::Base, QColor(0xF3, 0xF4, 0xF6));
+  palette.setColor(QPalette::AlternateBase, QColor(0xF8, 0xF9, 0xFB));
+  palette.setColor(QPalette::Mid, QColor(0xD5, 0xD9, 0xE0));
+  palette.setColor(QPalette::PlaceholderText, kFadedInk);
+  palette.setColor(QPalette::Highlight, kAccent);
+  palette.setColor(QPalette::HighlightedText, Qt::white);
+  return palette;
+}
+
+}  // namespace
+
+void ApplyProgramLook() {
+  QApplication::setStyle(new ProgramStyle);
+  QApplication::setPalette(ProgramPalette());
+  QApplication::setWindowIcon(Icon("application"));
+}
+
+QPalette PaletteFor(ColorValue form_color) {
+  const QColor color = ToQColor(form_color);
+  const bool dark = color.red() * 299 + color.green() * 587 + color.blue() * 114 < 140'000;
+  QPalette palette = ProgramPalette();
+  palette.setColor(QPalette::Window, color);
+  if (dark) {
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(255, 255, 255, 150));
+  }
+  return palette;
+}
+
+QColor ToQColor(ColorValue color) {
+  return {static_cast<int>(color & 0xFF), static_cast<int>(color >> 8 & 0xFF),
+          static_cast<int>(color >> 16 & 0xFF)};
+}
+
+ColorValue ToColorValue(const QColor& color) {
+  return color.red() | color.green() << 8 | color.blue() << 16;
+}
+
+QIcon Icon(const QString& name, const QColor& color) {
+  QFile file(":/program/icons/" + name + ".svg");
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QIcon(new SvgIcon(file.readAll(), color.isValid() ? color : kInk));
+}
+
+Hourglass::Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+Hourglass::~Hourglass() { QApplication::restoreOverrideCursor(); }
+
+}  // namespace vantorel

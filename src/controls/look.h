@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QPalette>
+
+#include "core/current_user.h"
+
+namespace vantorel {
+
+// The style and the colours that every window starts from. Call it once the application exists.
+void ApplyProgramLook();
+// The program's palette on a form of this colour, with text that can be read on it.
+QPalette PaletteFor(ColorValue form_color);
+
+QColor ToQColor(ColorValue color);
+ColorValue ToColorValue(const QColor& color);
+
+// A picture of install/icons, in the colour of a button's text unless another is given.
+QIcon Icon(const QString& name, const QColor& color = {});
+
+// Shows the waiting cursor while it lives. Dialogs and messages set it aside while they are open.
+class Hourglass {
+ public:
+  Hourglass();
+  Hourglass(const Hourglass&) = delete;
+  Hourglass& operator=(const Hourglass&) = delete;
+  ~Hourglass();
+};
+
+}  // namespace vantorel

@@ -1,0 +1,50 @@
+#include "controls/radio_group.h"
+
+#include <QGridLayout>
+
+#include "controls/guard.h"
+#include "controls/layout.h"
+
+namespace vantorel {
+
+TRadioGroup::TRadioGroup(const QString& name, const QString& title, const QStringList& items,
+                         int columns)
+    : QGroupBox(title) {
+  setObjectName(name);
+  auto* grid = new QGridLayout(this);
+  const int count = static_cast<int>(items.size());
+  const int rows = (count + columns - 1) / columns;
+  for (int i = 0; i < count; ++i) {
+    auto* button = Untranslated(new QRadioButton(items[i]));  // the group is translated as a whole
+    buttons_.addButton(button, i);
+    grid->addWidget(button, i % rows, i / rows);
+    On(button, &QRadioButton::clicked, [this, i] {
+      if (std::exchange(reported_, i) != i) Clicked();
+    });
+  }
+}
+
+void TRadioGroup::SetItemIndex(int index) {
+  buttons_.setExclusive(false);
+  for (int i = 0; i < Count(); ++i) ButtonAt(i)->setChecked(i == index);
+  buttons_.setExclusive(true);
+  if (std::exchange(reported_, ItemIndex()) != ItemIndex()) Fire(OnClick);
+}
+
+TDBRadioGroup::TDBRadioGroup(const QString& name, const QString& title, const QStringList& items,
+                             QStringList values, int columns)
+    : TRadioGroup(name, title, items, columns),
+      FieldLink(static_cast<QWidget&>(*this)),
+      values_(std::move(values)) {}
+
+void TDBRadioGroup::Clicked() {
+  if (!TakeInput()) return;
+  Commit();
+  Fire(OnClick);
+}
+
+void TDBRadioGroup::ShowField(const Field* field) {
+  SetItemIndex(field != nullptr ? static_cast<int>(values_.indexOf(field->AsString())) : -1);
+}
+
+}  // namespace vantorel

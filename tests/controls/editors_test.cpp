@@ -1,0 +1,79 @@
+#include "controls/editors.h"
+
+#include "controls/navigator.h"
+#include "controls/trial_form.h"
+
+namespace vantorel::test {
+namespace {
+
+class EditorsTest : public WindowTest {
+ protected:
+  EditorsTest() {
+    AddRecord(admin, admin.People(), "P_ID", {{"P_L_NAME", "SMITH"}, {"P_COMENTS", "Likes tea"}});
+    form = &Open<TrialForm>(admin, [this](TrialForm& trial) {
+      people = &trial.AddTable("People", admin.People(), "LASTFIRST1");
+      return Column{UpperEdit(*people, "P_L_NAME"), Edit(*people, "P_DOB"),
+                    Memo(*people, "P_COMENTS"), EditButtons(*people)};
+    });
+  }
+
+  Record Stored() { return RowsOf(admin.People(), "LASTFIRST1").at(0); }
+
+  Table* people = nullptr;
+  TrialForm* form = nullptr;
+};
+
+TEST_F(EditorsTest, TypingStartsAnEditAndOkSavesWhatIsStillInTheEditor) {
+  Fill(*form, "P_COMENTS", "two\nlinés");
+  Fill(*form, "P_L_NAME", "Παπάς-Müller");
+  EXPECT_EQ(TextOf(*form, "P_L_NAME"), "ΠΑΠΑΣ-MLLER");
+  Click(*form, "NavigatorPost");
+  EXPECT_EQ(Stored()["P_L_NAME"].AsString(), "ΠΑΠΑΣ-MLLER");
+  EXPECT_EQ(Stored()["P_COMENTS"].AsString(), "two\r\nlins");
+}
+
+TEST_F(EditorsTest, WithoutAutoEditOnlyTheEditButtonOpensTheRecord) {
+  people->Source().SetAutoEdit(false);
+  Fill(*form, "P_L_NAME", "x");
+  EXPECT_EQ(TextOf(*form, "P_L_NAME"), "SMITH");
+  Click(*form, "NavigatorEdit");
+  Fill(*form, "P_L_NAME", "jones");
+  Press(Qt::Key_Escape);
+  EXPECT_EQ(TextOf(*form, "P_L_NAME"), "SMITH");
+}
+
+TEST_F(EditorsTest, ABadDateKeepsTheFocusAndTheEdit) {
+  ExpectMessage(Msg::BadDate, Answer::Ok, "31/2/1990");
+  Fill(*form, "P_DOB", "31/2/1990\t");
+  EXPECT_TRUE(Find(*form, "P_DOB").hasFocus());
+  ExpectMessage(Msg::BadDate);
+  Click(*form, "NavigatorPost");
+  EXPECT_TRUE(people->IsEditing());
+  Fill(*form, "P_DOB", "1.3.90\t");
+  EXPECT_EQ(TextOf(*form, "P_DOB"), "01/03/1990");
+}
+
+TEST_F(EditorsTest, InputIsNeverLaidOverAnotherUsersNewerValue) {
+  Table other(office.LogIn("ADMIN").People(), "LASTFIRST1");
+  other.Edit();
+  other["P_L_NAME"].Set("SMYTHE");
+  ExpectMessage(Msg::RecordLocked);
+  Fill(*form, "P_L_NAME", "x");
+  EXPECT_EQ(TextOf(*form, "P_L_NAME"), "SMITH");
+  other.Post();
+  Fill(*form, "P_L_NAME", "x");
+  EXPECT_EQ(TextOf(*form, "P_L_NAME"), "SMYTHE");
+}
+
+TEST_F(EditorsTest, DeleteAsksAndEnterDoesNotDelete) {
+  ExpectStockDialog("QMessageBox", [](QDialog&) { Press(Qt::Key_Return); });
+  Click(*form, "NavigatorDelete");
+  EXPECT_FALSE(people->IsEmpty());
+  ExpectMessage("Delete Record?");
+  Click(*form, "NavigatorDelete");
+  EXPECT_TRUE(people->IsEmpty());
+  EXPECT_FALSE(Find(*form, "NavigatorDelete").isEnabled());
+}
+
+}  // namespace
+}  // namespace vantorel::test

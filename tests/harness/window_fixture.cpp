@@ -1,0 +1,155 @@
+#include "harness/window_fixture.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "dataset/text.h"
+
+namespace vantorel::test {
+namespace {
+
+QString Describe(const QDialog& dialog) {
+  const auto* box = qobject_cast<const QMessageBox*>(&dialog);
+  if (box == nullptr) return dialog.objectName() + " " + dialog.metaObject()->className();
+  return QString("message %1 \"%2\"").arg(box->property("message").toString(), box->text());
+}
+
+std::function<void(QDialog&)> Answering(Answer answer) {
+  return [answer](QDialog& dialog) {
+    constexpr QMessageBox::StandardButton kButtons[] = {QMessageBox::Ok, QMessageBox::Cancel,
+                                                        QMessageBox::Yes, QMessageBox::No};
+    QAbstractButton* button =
+        static_cast<QMessageBox&>(dialog).button(kButtons[static_cast<int>(answer)]);
+    if (button == nullptr) throw Error("the expected answer is not offered");
+    Click(*button);
+  };
+}
+
+bool Says(const QDialog& dialog, const QString& text) {
+  const auto* box = qobject_cast<const QMessageBox*>(&dialog);
+  return box != nullptr && !box->text().isEmpty() && box->text().contains(text);
+}
+
+}  // namespace
+
+void StartApplication() {
+  if (QApplication::instance() != nullptr) return;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
+  static const QtMessageHandler print = qInstallMessageHandler(
+      [](QtMsgType type, const QMessageLogContext& where, const QString& text) {
+        if (!text.startsWith("This plugin does not support") && !text.contains("XDG_RUNTIME_DIR"))
+          print(type, where, text);
+      });
+  static int argument_count = 1;
+  static char name[] = "vantorel-tests";
+  static char* arguments[] = {name, nullptr};
+  static auto* const application = new QApplication(argument_count, arguments);
+  application->setQuitOnLastWindowClosed(false);
+  QLocale::setDefault(QLocale::c());
+  ApplyProgramLook();
+}
+
+class WindowTest::Watcher : public QObject {
+ public:
+  explicit Watcher(WindowTest& test) : test_(test) { qApp->installEventFilter(this); }
+
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() != QEvent::Show || event->spontaneous()) return false;
+    if (const auto* form = dynamic_cast<TForm*>(object)) {
+      EXPECT_EQ(form->UntranslatedTexts().join(", "), "")
+          << "install/translations/" << object->objectName().toStdString() << ".txt lacks rows";
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(object); dialog != nullptr && dialog->isModal()) {
+      QTimer::singleShot(0, dialog, [this, dialog] { test_.Attend(*dialog); });
+    }
+    return false;
+  }
+
+ private:
+  WindowTest& test_;
+};
+
+WindowTest::WindowTest() {
+  StartApplication();
+  watcher_ = std::make_unique<Watcher>(*this);
+}
+
+WindowTest::~WindowTest() = default;
+
+void WindowTest::TearDown() {
+  Settle();
+  for (const Expectation& missing : expected_)
+    ADD_FAILURE() << "Never shown: " << missing.description.toStdString();
+  for (const auto& form : forms_) form->hide();
+  forms_.clear();
+}
+
+void WindowTest::ExpectMessage(Msg number, Answer answer, const QString& containing) {
+  const int wanted = static_cast<int>(number);
+  expected_.push_back({QString("message %1 %2").arg(wanted).arg(containing),
+                       [=](QDialog& dialog) {
+                         return dialog.property("message") == wanted && Says(dialog, containing);
+                       },
+                       Answering(answer)});
+}
+
+void WindowTest::ExpectMessage(const QString& containing, Answer answer) {
+  expected_.push_back({"a message with \"" + containing + "\"",
+                       [=](QDialog& dialog) { return Says(dialog, containing); },
+                       Answering(answer)});
+}
+
+void WindowTest::ExpectDialog(const QString& form_name, std::function<void(QDialog&)> script) {
+  expected_.push_back({form_name, [=](QDialog& dialog) { return dialog.objectName() == form_name; },
+                       std::move(script)});
+}
+
+void WindowTest::ExpectStockDialog(const char* class_name, std::function<void(QDialog&)> script) {
+  expected_.push_back({class_name, [=](QDialog& dialog) { return dialog.inherits(class_name); },
+                       std::move(script)});
+}
+
+void WindowTest::ExpectFileDialog(const Path& answer) {
+  ExpectStockDialog("QFileDialog", [answer](QDialog& dialog) {
+    if (answer.empty()) return dialog.reject();
+    Find<QLineEdit>(dialog, "fileNameEdit").setText(FromPath(answer));
+    dialog.accept();
+  });
+}
+
+void WindowTest::Show(std::unique_ptr<TChildForm> form) {
+  TChildForm& shown = *forms_.emplace_back(std::move(form));
+  shown.Present();
+  shown.resize(1016, 660);  // what a screen of 1024 by 768 leaves for it
+  Activate(shown);
+  Guard(&shown, [&] { shown.FormActivate(); });
+  Settle();
+}
+
+void WindowTest::Attend(QDialog& dialog) {
+  if (!dialog.isVisible()) return;
+  const std::string shown = Describe(dialog).toStdString();
+  if (expected_.empty() || !expected_.front().matches(dialog)) {
+    ADD_FAILURE() << "Unexpected " << shown
+                  << (expected_.empty()
+                          ? ""
+                          : "; expected " + expected_.front().description.toStdString());
+    return dialog.hide();
+  }
+  const Expectation expectation = std::move(expected_.front());
+  expected_.pop_front();
+  try {
+    Activate(dialog);
+    expectation.script(dialog);
+  } catch (const std::exception& failure) {
+    ADD_FAILURE() << "In " << shown << ": " << failure.what();
+  }
+  if (!dialog.isVisible()) return;
+  ADD_FAILURE() << shown << " was left open";
+  dialog.hide();
+}
+
+}  // namespace vantorel::test
