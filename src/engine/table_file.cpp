@@ -72,7 +72,7 @@ void TableFile::Regenerate(const std::vector<TagDef>& tags) {
   if (working_) throw Error(Location().string() + " cannot be indexed in the middle of a save.");
   MendTornRecord();
   TableHeader next = header_.Next(header_.RecordCount());
-  next.SetHasIndex();
+  next.SetHasIndex(true);
   Replacement index(mdx::PathBeside(Location()));
   index.Draft().TakeAccessOf(Location());
   BuildIndex(index, next, tags, [&](const RecordVisitor& visit) { ReadAll(visit); });

@@ -117,7 +117,7 @@ uint64_t TableHeader::RecordsIn(uint64_t file_size) const {
 }
 
 bool TableHeader::HasIndex() const { return (Get8(bytes_, kIndexFlagAt) & 1) != 0; }
-void TableHeader::SetHasIndex() { Put8(bytes_, kIndexFlagAt, 1); }
+void TableHeader::SetHasIndex(bool has_index) { Put8(bytes_, kIndexFlagAt, has_index ? 1 : 0); }
 uint32_t TableHeader::Stamp() const { return Get32(bytes_, kStampAt); }
 void TableHeader::SetRecordCount(RecordNumber count) { Put32(bytes_, kCountAt, count); }
 

@@ -30,7 +30,7 @@ class TableHeader {
   uint64_t RecordsIn(uint64_t file_size) const;
 
   bool HasIndex() const;
-  void SetHasIndex();
+  void SetHasIndex(bool has_index);
 
   // Differs after every change to the table; an index is current while it carries the same one.
   uint32_t Stamp() const;

@@ -25,7 +25,7 @@ void ShareIfNew(Replacement& table) {
 // stamps differ, so the next user regenerates the index.
 void ReplaceTable(const Path& table, TableHeader header, const std::vector<TagDef>& tags,
                   const RecordSource& records) {
-  if (!tags.empty()) header.SetHasIndex();
+  header.SetHasIndex(!tags.empty());
   RecordWriter writer(table, std::move(header));
   ShareIfNew(writer.Output());
   records([&](std::string_view record) { writer.Add(record); });

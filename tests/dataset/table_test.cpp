@@ -164,6 +164,58 @@ TEST_F(TableTest, ADetailFollowsItsMasterUnlessTheControlsAreHeld) {
   EXPECT_EQ(people.Lookup("NAME", {"Emil"})["FIRM"].AsInteger(), 2);
 }
 
+TEST_F(TableTest, ADetailThatIsOpenedLaterStartsInItsRange) {
+  Table colleagues;
+  colleagues.SetMaster(people, {"FIRM"});
+  colleagues.Open({&anna, path}, "FIRM");
+  EXPECT_THAT(Names(colleagues), ElementsAre("Bert"));
+}
+
+TEST_F(TableTest, ASecondCursorKeepsTheFiltersWhenItAddsItsOwn) {
+  people.AddFilter("FIRM", Comparison::Equal, 2);
+  people.ActivateFilters();
+  Table second;
+  second.OpenLike(people);
+  second.AddFilter("ID", Comparison::Greater, 1);
+  second.ActivateFilters();
+  EXPECT_THAT(Names(second), ElementsAre("Ζωή"));
+}
+
+TEST_F(TableTest, DeleteTakesTheRowThatWasMeantOrNone) {
+  people.BeforeDelete = [&] {
+    people.Last();
+    people.Edit();
+    people["FIRM"].Set(8);
+  };
+  people.Delete();
+  EXPECT_THAT(Names(people), ElementsAre("Carl", "Dora", "Ζωή"));
+  EXPECT_EQ(people.Lookup("ID", {3})["FIRM"].AsInteger(), 8);
+
+  people.BeforeDelete = {};
+  people.Edit();
+  Table({&anna, path}, "NAME").Delete();
+  EXPECT_THROW(people.Delete(), Error);
+  EXPECT_THAT(Names(people), ElementsAre("Dora", "Ζωή"));
+}
+
+TEST_F(TableTest, ASaveThatIsStoredSucceedsEvenIfTheRowsCannotBeReadAgain) {
+  bool unreadable = false, saved = false;
+  people.AddFilter([&](const Record&) { return unreadable ? throw Error("Unreadable.") : true; });
+  people.ActivateFilters();
+  people.BeforePost = [&] { unreadable = true; };
+  people.AfterPost = [&] { saved = true; };
+  people.Add([&] { people["NAME"].Set("Abel"); });
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(Name(), "Abel");
+  EXPECT_THROW(people.Next(), Error);
+}
+
+TEST_F(TableTest, AnUpdateThatFailsAnywhereLeavesNoLock) {
+  people.AfterEdit = [] { throw Abort(); };
+  EXPECT_THROW(people.Update([] {}), Abort);
+  EXPECT_NO_THROW(Table({&boris, path}, "NAME").Edit(Patience(0)));
+}
+
 TEST_F(TableTest, ABatchThatIsNotCommittedLeavesNothing) {
   {
     const engine::Batch batch(anna);

@@ -1,0 +1,84 @@
+#include "engine/sample_table.h"
+
+namespace vantorel::test {
+namespace {
+
+using ServicesTest = SampleTableTest;
+using testing::ElementsAre;
+
+TEST_F(ServicesTest, TheIndexFollowsItsTableThroughCopyRenameAndDelete) {
+  const Records records{SampleRecord(1), Deleted(SampleRecord(2))};
+  Create(records);
+  const Path copy = folder / "COPY.DBF", renamed = folder / "RENAMED.DBF";
+  CreateTable(anna, copy, Schema({{"OTHER", FieldType::Text, 3}}), {{"OTHER", "OTHER"}});
+  CopyTable(anna, folder / "sample.dbf", copy);
+  EXPECT_THROW(RenameTable(anna, copy, path), Error);
+  RenameTable(anna, copy, renamed);
+  DeleteTable(anna, path);
+
+  EXPECT_THAT(ListFiles(folder.Location(), "*"),
+              ElementsAre(renamed, folder / "RENAMED.MDX", folder / "VANTOREL.LCK"));
+  EXPECT_EQ(ReadTagDefinitions(renamed), SampleTagDefinitions());
+  WatchFileChanges([](const FileChange&) { ADD_FAILURE() << "The index was not current."; });
+  EXPECT_EQ(Stored(renamed), records);
+  EXPECT_THAT([&] { anna.Open(path); }, FailsWith(Fault::Missing, "SAMPLE.DBF"));
+  EXPECT_THAT([&] { CopyTable(anna, path, renamed); }, FailsWith(Fault::Missing, "SAMPLE.DBF"));
+}
+
+TEST_F(ServicesTest, ALostOrDamagedIndexStopsSavesUntilItIsRebuilt) {
+  Create(SampleRecords(3));
+  const View by_record{anna.Open(path)};
+  const auto save = [&] { by_record.table->Append(SampleRecord(4)); };
+  RemoveFile(index_path);
+  EXPECT_THAT(save, FailsWith(Fault::Missing, "Rebuild"));
+  ReplaceFile(index_path, "not an index");
+  EXPECT_THAT(save, FailsWith(Fault::Damaged, "SAMPLE.MDX"));
+  EXPECT_EQ(by_record.CountRows(), 3U);
+
+  RebuildIndexes(anna, path, SampleTagDefinitions());
+  save();
+  EXPECT_EQ(Stored(path), SampleRecords(4));
+}
+
+TEST_F(ServicesTest, AnIndexRestoredFromAnotherDayIsRegenerated) {
+  Create(SampleRecords(3));
+  const std::string yesterday = ReadWholeFile(index_path);
+  Overwrite(*anna.Open(path), 2, SampleRecord(9));
+  ReplaceFile(index_path, yesterday);
+  EXPECT_EQ(Stored(path)[1], SampleRecord(9));
+}
+
+TEST_F(ServicesTest, ATableThatHasLostRecordsOrItsCountIsNotWrittenTo) {
+  const std::function<void()> damages[] = {[&] { resize_file(path, file_size(path) - 5); },
+                                           [&] { Patch(path, 4, "\x02"); },
+                                           [&] { Patch(path, 4, "\x04"); }};
+  for (const auto& damage : damages) {
+    Create(SampleRecords(3));
+    damage();
+    const std::string damaged = ReadWholeFile(path);
+    EXPECT_THAT([&] { anna.Open(path)->Append(SampleRecord(4)); },
+                FailsWith(Fault::Damaged, "SAMPLE.DBF"));
+    EXPECT_THAT([&] { PackTable(anna, path); }, FailsWith(Fault::Damaged));
+    EXPECT_TRUE(ReadWholeFile(path) == damaged);
+  }
+}
+
+TEST_F(ServicesTest, WhatTheFormatCannotHoldIsRefusedAndTheOldTableStays) {
+  Create(SampleRecords(1));
+  const FieldDef name{"NAME", FieldType::Text, 60};
+  const std::pair<std::vector<FieldDef>, std::vector<TagDef>> cases[] = {
+      {{name, name}, {}},
+      {{{"ELEVENCHARS", FieldType::Text, 1}}, {}},
+      {{{"WIDE", FieldType::Text, 255}}, {}},
+      {{name}, {{"LONG", "NAME+NAME"}}},
+      {{name}, {{"UNKNOWN", "CITY"}}},
+      {{name}, {{"NO_TRUTH", "NAME", "NAME"}}},
+      {{name}, {{"TWICE", "NAME"}, {"twice", "NAME"}}}};
+  for (const auto& [fields, tags] : cases) {
+    EXPECT_THROW(CreateTable(anna, path, Schema(fields), tags), Error);
+  }
+  EXPECT_EQ(Stored(path), SampleRecords(1));
+}
+
+}  // namespace
+}  // namespace vantorel::test
