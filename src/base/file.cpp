@@ -39,13 +39,23 @@ void SyncFolderOf(const Path& path) {
   close(folder);
 }
 
-int SetLock(int descriptor, uint64_t byte, short type) {
+struct flock RangeOf(uint64_t byte, short type) {
   struct flock range {};
   range.l_type = type;
   range.l_whence = SEEK_SET;
   range.l_start = static_cast<off_t>(byte);
   range.l_len = 1;
+  return range;
+}
+
+int SetLock(int descriptor, uint64_t byte, short type) {
+  struct flock range = RangeOf(byte, type);
   return fcntl(descriptor, F_OFD_SETLK, &range);
+}
+
+bool IsFree(int descriptor, uint64_t byte) {
+  struct flock range = RangeOf(byte, F_WRLCK);
+  return fcntl(descriptor, F_OFD_GETLK, &range) == 0 && range.l_type == F_UNLCK;
 }
 
 // Only the administrator may give a file away, and only a member of a group may give it to that.
@@ -175,6 +185,7 @@ bool File::LockInTurn(uint64_t byte, LockKind kind, Patience patience) {
   // Whoever waits for the byte holds its gate, so that its last holder cannot take it straight
   // back.
   const uint64_t gate = byte + kGateDistance;
+  if (IsFree(descriptor_, gate) && Lock(byte, kind, Patience(0))) return true;
   const auto deadline = std::chrono::steady_clock::now() + patience;
   if (!Lock(gate, kind, patience)) return false;
   try {

@@ -129,21 +129,22 @@ std::string FileHeader(const Path& table, const std::vector<Tag>& tags, PageNumb
 }
 
 Mark Mark::For(const TableHeader& table) {
-  return {table.Stamp(), table.RecordCount(), Crc32(table.Bytes())};
+  return {table.Stamp(), table.RecordCount(), table.Bytes().size(), Crc32(table.Bytes())};
 }
 
 std::optional<Mark> Mark::ReadFrom(const File& file) {
   const std::string bytes = file.ReadUpTo(kMarkAt, kMarkSize);
   if (!bytes.starts_with(kSignature) || !IsSealed(bytes, kMarkSize)) return {};
-  return Mark{Get32(bytes, 8), Get32(bytes, 16), Get32(bytes, 32)};
+  return Mark{Get32(bytes, 8), Get32(bytes, 12), Get32(bytes, 16), Get32(bytes, 20)};
 }
 
 std::string Mark::Bytes() const {
   std::string bytes(kMarkSize - 4, '\0');
   PutText(bytes, 0, kSignature);
   Put32(bytes, 8, stamp);
-  Put32(bytes, 16, record_count);
-  Put32(bytes, 32, header_checksum);
+  Put32(bytes, 12, record_count);
+  Put32(bytes, 16, header_size);
+  Put32(bytes, 20, header_checksum);
   return Sealed(std::move(bytes));
 }
 

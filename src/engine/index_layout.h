@@ -13,7 +13,7 @@ namespace vantorel::engine::mdx {
 
 inline constexpr size_t kHeaderSize = 4 * kPageSize;
 inline constexpr size_t kTableNameAt = 4, kTableNameSize = 16, kPageCountAt = 32, kFirstFreeAt = 36,
-                        kMarkAt = 64, kMarkSize = 40;
+                        kMarkAt = 64, kMarkSize = 28;
 inline constexpr size_t kHasKeysAt = 246;  // in a tag's header, which begins with its root
 
 Path PathBeside(const Path& table);
@@ -35,6 +35,7 @@ std::string FileHeader(const Path& table, const std::vector<Tag>& tags, PageNumb
 struct Mark {
   uint32_t stamp = 0;
   RecordNumber record_count = 0;
+  size_t header_size = 0;
   uint32_t header_checksum = 0;
 
   static Mark For(const TableHeader& table);

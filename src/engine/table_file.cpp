@@ -136,6 +136,9 @@ void TableFile::Reload() {
 
   const auto mark = index ? mdx::Mark::ReadFrom(*index) : std::nullopt;
   const bool marked = mark && mark->stamp == header.Stamp();
+  if (marked && mark->header_size != header.Bytes().size()) {
+    ThrowDamaged(Location(), "its records do not begin where its header says");
+  }
   const uint64_t held = header.RecordsIn(file_.Size());
   if (held < header.RecordCount()) {
     // A power cut can leave the count of an unfinished insert without its record.

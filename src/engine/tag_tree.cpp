@@ -91,14 +91,15 @@ size_t TagTree::SlotFor(const Node& node, const Place& place, int depth) {
 std::optional<TagTree::Split> TagTree::InsertBelow(PageNumber page, const Place& entry, int depth) {
   const Node& node = NodeAt(page, depth);
   const size_t slot = SlotFor(node, entry, depth);
-  if (node.leaf) {
-    InsertItem(nodes_.Change(page, format_), slot, entry.key, slot, entry.record);
-  } else if (const auto split = InsertBelow(node.links[slot], entry, depth + 1)) {
-    InsertItem(nodes_.Change(page, format_), slot, split->last_key, slot + 1, split->right);
+  const auto split = node.leaf ? std::nullopt : InsertBelow(node.links[slot], entry, depth + 1);
+  if (!node.leaf && !split) return {};
+  Node& changed = nodes_.Change(page, format_);
+  if (split) {
+    InsertItem(changed, slot, split->last_key, slot + 1, split->right);
   } else {
-    return {};
+    InsertItem(changed, slot, entry.key, slot, entry.record);
   }
-  return SplitIfOverfull(nodes_.Change(page, format_));
+  return SplitIfOverfull(changed);
 }
 
 std::optional<TagTree::Split> TagTree::SplitIfOverfull(Node& node) {

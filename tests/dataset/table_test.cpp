@@ -144,6 +144,15 @@ TEST_F(TableTest, ARowReadBeforeAPackIsNeverWrittenOverAnother) {
   EXPECT_THAT(Names(people), ElementsAre("Berta", "Carl", "Ζωή"));
 }
 
+TEST_F(TableTest, ABookmarkFromBeforeAPackIsNotTakenForAnotherRow) {
+  people.SetIndexName("");
+  people.First();
+  people.Delete();
+  const Record bert = people.Current();
+  engine::PackTable(anna, path);
+  EXPECT_FALSE(people.GotoRecord(bert)) << "another record has its number now";
+}
+
 TEST_F(TableTest, ADetailFollowsItsMasterUnlessTheControlsAreHeld) {
   Table colleagues({&anna, path}, "FIRM");
   colleagues.SetMaster(people, {"FIRM"});

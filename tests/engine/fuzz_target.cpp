@@ -76,10 +76,8 @@ int UseDamagedTable(const Path& folder, std::string_view table, std::string_view
     for (const TagDef& tag : tags) {
       attempt([&] { ReadEveryWay({.table = file, .tag = tag.name, .show_deleted = true}, path); });
     }
-    const bool sound = attempt([&] { CheckIntegrity(session, path); });
-    if (attempt([&] { ChangeMany(session, {file}); }) && sound) {
-      attempt([&] { CheckIntegrity(session, path); });
-    }
+    attempt([&] { CheckIntegrity(session, path); });
+    attempt([&] { ChangeMany(session, {file}); });
     PackTable(session, path);
     Require(attempt([&] { CheckIntegrity(session, path); }), "a packed table is sound");
   });

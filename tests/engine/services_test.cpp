@@ -48,10 +48,10 @@ TEST_F(ServicesTest, AnIndexRestoredFromAnotherDayIsRegenerated) {
   EXPECT_EQ(Stored(path)[1], SampleRecord(9));
 }
 
-TEST_F(ServicesTest, ATableThatHasLostRecordsOrItsCountIsNotWrittenTo) {
-  const std::function<void()> damages[] = {[&] { resize_file(path, file_size(path) - 5); },
-                                           [&] { Patch(path, 4, "\x02"); },
-                                           [&] { Patch(path, 4, "\x04"); }};
+TEST_F(ServicesTest, ATableWhoseHeaderMisplacesItsRecordsIsNotWrittenTo) {
+  const std::function<void()> damages[] = {
+      [&] { resize_file(path, file_size(path) - 5); }, [&] { Patch(path, 4, "\x02"); },
+      [&] { Patch(path, 4, "\x04"); }, [&] { Patch(path, 8, "\x22"); }};
   for (const auto& damage : damages) {
     Create(SampleRecords(3));
     damage();
@@ -61,6 +61,13 @@ TEST_F(ServicesTest, ATableThatHasLostRecordsOrItsCountIsNotWrittenTo) {
     EXPECT_THAT([&] { PackTable(anna, path); }, FailsWith(Fault::Damaged));
     EXPECT_TRUE(ReadWholeFile(path) == damaged);
   }
+}
+
+TEST_F(ServicesTest, ATableWhoseIndexHasNoTagsSurvivesAPack) {
+  Create(SampleRecords(2));
+  RebuildIndexes(anna, path, {});
+  PackTable(anna, path);
+  EXPECT_EQ(Stored(path), SampleRecords(2));
 }
 
 TEST_F(ServicesTest, WhatTheFormatCannotHoldIsRefusedAndTheOldTableStays) {
