@@ -64,6 +64,7 @@ class Table : public Dataset {
   void SetRange(const RangeEnd& start, const RangeEnd& end);
   void SetRangeTo(const Key& key) { SetRange(Including(key), Including(key)); }
   void CancelRange();
+  bool HasRange() const { return !view_.start.values.empty() || !view_.end.values.empty(); }
 
   // Filters that are added wait for ActivateFilters(). See engine::FieldFilter for what they mean.
   void AddFilter(std::string_view field, Comparison comparison, const Datum& value);
