@@ -140,6 +140,7 @@ void TChildForm::ShowNotificationState() {
 
 void TChildForm::closeEvent(QCloseEvent* event) {
   event->setAccepted(Guard(this, [this] { FormClose(); }));
+  if (event->isAccepted()) Guard(this, OnClosed);
   Context().MainWindow->UpdateButtons();
 }
 

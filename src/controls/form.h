@@ -94,7 +94,8 @@ class TChildForm : public QWidget, public TForm {
   // Prepares the form and runs FormShow(); the main window shows it afterwards.
   void Present();
 
-  // Called by the main window, which guards them.
+  // Called by the main window, which guards them. A form is deactivated when another takes its
+  // place, and after FormClose(); a dialog or another program does not deactivate it.
   virtual void FormActivate();
   virtual void FormDeactivate() {}
   virtual void PreferencesChanged() {}
@@ -105,6 +106,7 @@ class TChildForm : public QWidget, public TForm {
 
   // Shown in the main window's menu bar while the form is active; may be null.
   QMenu* EditMenu() const { return edit_menu_; }
+  Handler OnClosed;  // the main window's
 
  protected:
   TChildForm(AppContext& context, const QString& name, const QString& caption);

@@ -171,6 +171,14 @@ enum class Msg {
   PeopleReportFailed = 165,
 
   // Application, 200 to 219.
+  BadDatabaseName = 200,
+  DatabaseInUse = 201,  // followed by the database's name
+  DatabaseNotCreated = 202,
+  DatabaseNotDeleted = 203,  // followed by the database's name
+  NoPasswordField = 204,
+  SettingsUnreadable = 205,
+  BadMailInterval = 206,
+  DayEndsBeforeStart = 207,
 
   // Controls, 220 to 229.
   RecordLocked = 220,

@@ -31,4 +31,20 @@ bool VerifyPassword(const std::string& hash, const QString& password) {
   return crypto_pwhash_str_verify(hash.c_str(), utf8.data(), utf8.size()) == 0;
 }
 
+bool IsPasswordOf(const Record& user, const QString& password) {
+  if (!user) return false;
+  const QString hash = user.Has("S_PWHASH") ? user["S_PWHASH"].AsString() : QString();
+  if (hash.isEmpty()) return user["S_PASSWD"].AsString() == password;
+  return VerifyPassword(hash.toStdString(), password);
+}
+
+void SetPassword(AppContext& context, Table& users, const QString& password) {
+  const std::string hash = HashPassword(password);
+  Field* field = users.FindField("S_PWHASH");
+  if (field == nullptr || std::cmp_less(field->Size(), hash.size()))
+    context.Refuse(Msg::NoPasswordField);
+  field->Set(hash.c_str());
+  users["S_PASSWD"].Clear();
+}
+
 }  // namespace vantorel

@@ -17,6 +17,7 @@ class Record {
       : schema_(std::move(schema)), row_(std::move(row)) {}
 
   explicit operator bool() const { return schema_ != nullptr; }
+  bool Has(std::string_view field) const { return *this && schema_->Find(field) != nullptr; }
   // A stored field; calculated ones are read through their dataset.
   Datum operator[](std::string_view field) const {
     return *this ? Datum::FromEngine(ReadValue(row_.bytes, schema_->At(field))) : Datum();

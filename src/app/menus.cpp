@@ -1,0 +1,193 @@
+// The main window's menus, speed bar and status line.
+#include <QApplication>
+#include <QMenuBar>
+
+#include "app/main_window.h"
+
+namespace vantorel {
+namespace {
+
+using enum Application;
+
+constexpr Application kListWindows[] = {Companies, People, Contacts, Courrier};
+
+QToolButton* BarButton(const QString& name, const QString& icon, const QString& caption,
+                       const QString& hint, Handler click) {
+  QToolButton* button = SpeedButton(name, icon, hint, std::move(click));
+  QFont font = button->font();
+  font.setPointSizeF(font.pointSizeF() * 0.9);
+  button->setFont(font);
+  button->setText(caption);
+  button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  button->setIconSize({22, 22});
+  button->setMinimumWidth(64);
+  button->setAutoRaise(true);
+  return button;
+}
+
+QWidget* Divider() {
+  auto* line = new QWidget;
+  line->setFixedSize(1, 30);
+  line->setBackgroundRole(QPalette::Mid);
+  line->setAutoFillBackground(true);
+  return line;
+}
+
+// The button of what is in front has nothing left to do, and stays pressed.
+void ShowAsCurrent(QToolButton* button, bool current, bool allowed = true) {
+  button->setEnabled(allowed && !current);
+  button->setDown(current);
+  button->setAutoRaise(!current);
+}
+
+}  // namespace
+
+void TMainForm::BuildMenus() {
+  const auto launch = [this](Application application, const char* name, const char* text) {
+    return launchers_[application].item = Command(name, text, [=, this] { Launch(application); });
+  };
+  const auto command = [this](const char* name, const char* text, void (TMainForm::*handler)()) {
+    return Command(name, text, [=, this] { (this->*handler)(); });
+  };
+  QAction* product_information = Command("ProductInfoItem", "Product Information",
+                                         [this] { subsystems::ShowGuide(*this, 100); });
+  product_information->setVisible(false);
+
+  MainMenu = {
+      Menu("FileMenu", "&File",
+           {command("NewItem", "&New", &TMainForm::FileNew),
+            command("OpenItem", "&Open", &TMainForm::FileOpen),
+            command("DeleteItem", "&Delete", &TMainForm::FDeleteClick), Separator(),
+            AdministrationItem =
+                command("AdministrationItem", "&Administration", &TMainForm::AdministrationClick),
+            Separator(), command("DefaultsItem", "User Preferences", &TMainForm::MDefaultsClick),
+            Separator(), Command("ExitItem", "E&xit", [this] { close(); })},
+           this),
+      Menu("ApplicationsMenu", "&Applications",
+           {launch(Companies, "CompaniesItem", "&Companies"),
+            launch(People, "PeopleItem", "&People"), launch(Contacts, "ContactsItem", "C&ontacts"),
+            launch(Courrier, "CourrierItem", "Co&urrier"), launch(PTM, "PTMItem", "P&TM"),
+            launch(Mail, "MailItem", "&Mail")},
+           this),
+      Menu("ReportsMenu", "&Reports", {launch(Reports, "ReportsItem", "New Report")}, this),
+      Menu("DialerMenu", "&Dialer",
+           {Command("ManualDialItem", "&Manual Dial", Tool(subsystems::DialManually)),
+            DialItem = command("DialItem", "&Dial", &TMainForm::SpeedButtonDialerClick),
+            command("BatchDialItem", "&Batch Dial", &TMainForm::BatchDialClick), Separator(),
+            ModemSetupItem =
+                Command("ModemSetupItem", "Modem Setup", Tool(subsystems::EditModemTypes)),
+            Command("DialPreferencesItem", "User Preferences", Tool(subsystems::EditDialSettings)),
+            Separator(), Command("DialLogItem", "View Dial Log", Tool(subsystems::ViewDialLog))},
+           this),
+      Menu("HelpMenu", "&Help",
+           {Command("ContentsItem", "Contents", [this] { subsystems::ShowGuide(*this, 0); }),
+            product_information,
+            Command(
+                "AboutItem", "About",
+                [this] { TSplashForm(this, Context(), TSplashForm::Purpose::About).ShowModal(); })},
+           this)};
+
+  AdminMenu = Menu(
+      "AdminMenu", "&File",
+      {UsersItem =
+           Command("UsersItem", "Users - Salespersons - Couriers", Tool(subsystems::EditUsers)),
+       command("ResourcesItem", "Resources", &TMainForm::SlaveClick),
+       Menu("DatabaseMenu", "Database",
+            {command("MaintenanceItem", "Maintenance", &TMainForm::DatabaseClick),
+             command("DeletionStatusItem", "Deletion Status", &TMainForm::DeletionStatusClick)}),
+       command("ImportItem", "Import", &TMainForm::ImportExportClick), Separator(),
+       Command("MainMenuItem", "Main Menu", [this] { ShowAdminMenu(false); }),
+       Command("AdminExitItem", "&Exit", [this] { close(); })},
+      this);
+
+  menuBar()->addMenu(AdminMenu);
+  for (QMenu* menu : MainMenu) menuBar()->addMenu(menu);
+}
+
+QWidget* TMainForm::BuildSpeedBar() {
+  const auto launch = [this](Application application, const char* name, const char* icon,
+                             const char* caption, const char* hint) {
+    return launchers_[application].button =
+               BarButton(name, icon, caption, hint, [=, this] { Launch(application); });
+  };
+  QWidget* bar = Panel(
+      Row{BarButton("ExitButton", "exit", "Exit", "Program Exit", [this] { close(); }), Divider(),
+          PrivateButton =
+              BarButton("PrivateButton", "private-database", "Personal", "Personal Database",
+                        [this] { SwitchTo(DatabaseKind::Private); }),
+          SharedButton = BarButton("SharedButton", "shared-database", "Shared", "Shared Database",
+                                   [this] { SwitchTo(DatabaseKind::Shared); }),
+          Divider(), launch(People, "PeopleButton", "people", "People", "People"),
+          launch(Companies, "CompaniesButton", "companies", "Companies", "Companies"),
+          launch(Contacts, "ContactsButton", "contacts", "Contacts", "Contacts"),
+          launch(Courrier, "CourrierButton", "deliveries", "Deliveries", "Deliveries"), Divider(),
+          DialerButton = BarButton("DialerButton", "dialer", "Dial", "Dialer",
+                                   [this] { SpeedButtonDialerClick(); }),
+          Stretch(), launch(Mail, "MailButton", "mail", "Mail", "Electronic Mail"),
+          launch(PTM, "PTMButton", "schedule", "Schedule", "Personal Time Management"),
+          launch(Reports, "ReportsButton", "reports", "Reports", "Reports"), Divider(),
+          BarButton("HelpButton", "help", "Help", "Help",
+                    [this] { subsystems::ShowGuide(*this, 0); })},
+      3);
+  bar->layout()->setSpacing(3);
+  // The pictures are dark, so the bar stays light whatever the user's colour.
+  QPalette light = QApplication::palette();
+  for (const auto role : {QPalette::Window, QPalette::WindowText})
+    light.setColor(role, light.color(role));
+  bar->setPalette(light);
+  bar->setAutoFillBackground(true);
+  menuBar()->setPalette(light);
+  return bar;
+}
+
+void TMainForm::ShowAdminMenu(bool shown) {
+  AdminMenu->menuAction()->setVisible(shown);
+  for (QMenu* menu : MainMenu) menu->menuAction()->setVisible(!shown);
+  StatusLine->setVisible(shown);
+}
+
+void TMainForm::MergeEditMenu() {
+  if (merged_menu_) menuBar()->removeAction(merged_menu_->menuAction());
+  merged_menu_ = ActiveWindow() != nullptr ? ActiveWindow()->EditMenu() : nullptr;
+  if (merged_menu_) menuBar()->insertMenu(MainMenu[1]->menuAction(), merged_menu_);
+}
+
+void TMainForm::UpdateButtons() {
+  GuardLater(this, [this] { RedrawSpeedButtons(); });
+}
+
+void TMainForm::RedrawSpeedButtons() {
+  for (const auto& [application, launcher] : launchers_) {
+    const bool active = ActiveWindow() != nullptr && ActiveWindow() == Window(application);
+    launcher.item->setEnabled(AppAccess[application]);
+    ShowAsCurrent(launcher.button, active, AppAccess[application]);
+  }
+  DialItem->setEnabled(ActiveListWindow().has_value());
+  DialerButton->setEnabled(DialItem->isEnabled());
+
+  const bool is_admin = Context().User.IsAdmin;
+  ShowAsCurrent(PrivateButton, Context().WorkingPrivate());
+  ShowAsCurrent(SharedButton, !Context().WorkingPrivate());
+  AdministrationItem->setEnabled(is_admin || Context().WorkingPrivate());
+  UsersItem->setEnabled(is_admin);
+  ModemSetupItem->setEnabled(is_admin);
+}
+
+std::optional<Application> TMainForm::ActiveListWindow() const {
+  for (const Application list : kListWindows) {
+    if (Window(list) != nullptr && Window(list) == ActiveWindow()) return list;
+  }
+  return {};
+}
+
+void TMainForm::ShowHint(const QString& hint) {
+  bool shown = false;
+  for (const Application list : kListWindows) {
+    if (Window(list) == nullptr) continue;
+    Window(list)->ShowHint(hint);
+    shown = true;
+  }
+  if (!shown) StatusLine->setText(hint);
+}
+
+}  // namespace vantorel

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "controls/form.h"
+
+namespace vantorel {
+
+inline constexpr const char* kProductTitle = "Vantorel Istrel 1.2";
+
+// The product's name: on top while the program loads, and as the dialog of Help, About.
+class TSplashForm : public TDialog {
+ public:
+  enum class Purpose { Loading, About };
+
+  TSplashForm(QWidget* parent, AppContext& context, Purpose purpose);
+};
+
+}  // namespace vantorel

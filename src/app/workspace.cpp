@@ -1,0 +1,103 @@
+#include "app/workspace.h"
+
+#include <QMdiSubWindow>
+
+#include "base/scoped_value.h"
+
+namespace vantorel {
+namespace {
+
+constexpr Application kClosingOrder[] = {Application::Companies, Application::People,
+                                         Application::Contacts,  Application::Courrier,
+                                         Application::PTM,       Application::Reports};
+
+QMdiSubWindow* FrameOf(const TChildForm* form) {
+  return static_cast<QMdiSubWindow*>(form->parentWidget());
+}
+
+}  // namespace
+
+Workspace::Workspace() {
+  setActivationOrder(ActivationHistoryOrder);
+  setBackground(QColor(0xDD, 0xE1, 0xE7));
+  // Qt reports "none" whenever the keyboard goes elsewhere, which is no change to us.
+  connect(this, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* frame) {
+    for (TChildForm* form : Windows()) {
+      if (FrameOf(form) == frame && !closing_all_) return Follow(form);
+    }
+  });
+}
+
+Workspace::~Workspace() {
+  forms_.clear();
+  qDeleteAll(findChildren<QMdiSubWindow*>());
+}
+
+TChildForm* Workspace::Window(Application application) const {
+  const auto open = forms_.find(application);
+  return open == forms_.end() ? nullptr : open->second;
+}
+
+std::vector<TChildForm*> Workspace::Windows() const {
+  std::vector<TChildForm*> forms;
+  for (const auto& [application, form] : forms_) forms.push_back(form);
+  return forms;
+}
+
+void Workspace::Add(Application application, std::unique_ptr<TChildForm> form) {
+  form->Present();
+  form->OnClosed = [this, application] { Forget(application); };
+  TChildForm* added = form.release();
+  QMdiSubWindow* frame = addSubWindow(added);
+  frame->resize(frame->sizeHint().expandedTo(size() * 0.85));  // for when it is restored
+  forms_[application] = added;
+  frame->showMaximized();
+  BringToFront(application);
+}
+
+void Workspace::BringToFront(Application application) {
+  TChildForm* form = forms_.at(application);
+  if (FrameOf(form)->isMinimized()) FrameOf(form)->showMaximized();
+  setActiveSubWindow(FrameOf(form));
+  if (Window(application) == form) Follow(form);
+}
+
+bool Workspace::CloseAllWindows() {
+  const ScopedValue closing(closing_all_, true);
+  for (const Application application : kClosingOrder) {
+    const TChildForm* form = Window(application);
+    if (form == nullptr) continue;
+    const QPointer frame = FrameOf(form);
+    if (!frame->close()) {
+      BringToFront(application);
+      return false;
+    }
+    delete frame;
+  }
+  return true;
+}
+
+void Workspace::AbandonAllWindows() {
+  const ScopedValue closing(closing_all_, true);
+  for (const Application application : kClosingOrder) {
+    if (TChildForm* form = Window(application)) form->close();
+  }
+}
+
+void Workspace::Follow(TChildForm* form) {
+  if (form == active_) return;
+  TChildForm* before = std::exchange(active_, form);
+  Guard(this, OnActiveChanged);
+  if (before != nullptr) Guard(before, [before] { before->FormDeactivate(); });
+  if (form != nullptr) Guard(form, [form] { form->FormActivate(); });
+}
+
+void Workspace::Forget(Application application) {
+  auto closed = forms_.extract(application);
+  if (closed.empty()) return;
+  if (closed.mapped() == active_) Follow(nullptr);
+  // A form may have closed itself, and left its frame standing.
+  FrameOf(closed.mapped())->deleteLater();
+}
+
+}  // namespace vantorel

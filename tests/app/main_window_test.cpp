@@ -1,0 +1,240 @@
+#include <QMenuBar>
+
+#include "controls/drag.h"
+#include "controls/editors.h"
+#include "main_window_fixture.h"
+
+namespace vantorel::test {
+namespace {
+
+using enum Application;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class LinkImage : public QLabel {
+ public:
+  explicit LinkImage(const QString& name) {
+    setObjectName(name);
+    setFixedSize(20, 20);
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent*) override { BeginDrag(this); }
+};
+
+// Notes what the main window asks of it.
+class ListeningForm : public TChildForm {
+ public:
+  ListeningForm(AppContext& context, std::string name, std::vector<std::string>& heard)
+      : TChildForm(context, "ListeningForm", {}), name_(std::move(name)), heard_(heard) {
+    SetContent(Column{new TEdit("FirstEdit"), new LinkImage("CompanyLinkImage"),
+                      new LinkImage("PeopleLinkImage")});
+    SetEditMenu({});
+  }
+  ~ListeningForm() override { Note("gone"); }
+
+  void FormActivate() override { Note("active"); }
+  void FormDeactivate() override { Note("inactive"); }
+  void ShowHint(const QString& text) override { hint = text; }
+  void Dial() override { Note("dial"); }
+  void WMLinkRecord(LinkAction action) override {
+    Note(std::array{"insert", "goto", "publish"}[static_cast<int>(action)]);
+  }
+
+  bool refuses_to_close = false;
+  QString hint;
+
+ private:
+  void FormClose() override {
+    if (refuses_to_close) Context().Refuse(Msg::EmptyRecord);
+  }
+  void Note(const char* what) { heard_.push_back(name_ + " " + what); }
+
+  std::string name_;
+  std::vector<std::string>& heard_;
+};
+
+class MainWindow : public MainWindowTest {
+ protected:
+  TMainForm& StartListening(const QString& login = "ADMIN") {
+    return Start(login, [this](Application application, AppContext& context) {
+      if (broken) throw Error("no such tag");
+      return std::make_unique<ListeningForm>(context, settings::AccessTo(application).key, heard_);
+    });
+  }
+  std::vector<std::string> Heard() { return std::exchange(heard_, {}); }
+  static ListeningForm& Active(TMainForm& main) {
+    return dynamic_cast<ListeningForm&>(*main.ActiveWindow());
+  }
+  QString InUse() {
+    return Table(admin.Users()).Lookup("S_LOGIN", {"ADMIN"})["S_INUSE"].AsString();
+  }
+
+  bool broken = false;
+
+ private:
+  std::vector<std::string> heard_;
+};
+
+QStringList MenuTitles(TMainForm& main) {
+  QStringList names;
+  for (const QAction* action : main.menuBar()->actions()) {
+    if (action->isVisible()) names << action->menu()->objectName();
+  }
+  return names;
+}
+
+TEST_F(MainWindow, EachWindowOpensOnceAndTheBarFollowsTheActiveOne) {
+  TMainForm& main = StartListening();
+  EXPECT_THAT(Heard(), ElementsAre("Companies active"));
+  EXPECT_TRUE(main.windowTitle().startsWith("Vantorel Istrel 1.2 - [ADMIN:MAIN]"));
+  EXPECT_TRUE(Find(main, "FirstEdit").hasFocus());
+  EXPECT_EQ(MenuTitles(main).value(1), "EditMenu");
+  TakePicture(main, "main");
+
+  Click(main, "PTMButton");
+  EXPECT_THAT(Heard(), ElementsAre("Companies inactive", "PTM active"));
+  EXPECT_TRUE(main.ActiveWindow()->parentWidget()->isMaximized());
+  EXPECT_FALSE(Find(main, "PTMButton").isEnabled());
+  EXPECT_FALSE(Find(main, "DialerButton").isEnabled());
+
+  Click(main, "CompaniesButton");
+  Click(main, "DialerButton");
+  ExpectDialog("SplashForm", [](QDialog& about) {
+    EXPECT_EQ(TextOf(about, "UserName"), "ADMIN");
+    TakePicture(about, "about");
+    Click(about, "OkBtn");
+  });
+  Choose(main, "AboutItem");
+  EXPECT_THAT(Heard(), ElementsAre("PTM inactive", "Companies active", "Companies dial"));
+  EXPECT_EQ(MenuTitles(main).count("EditMenu"), 1);
+
+  main.ActiveWindow()->parentWidget()->close();
+  Settle();
+  EXPECT_THAT(Heard(), ElementsAre("Companies inactive", "PTM active", "Companies gone"));
+  EXPECT_TRUE(main.ActiveWindow()->parentWidget()->isMaximized());
+  main.ActiveWindow()->close();
+  Settle();
+  EXPECT_THAT(Heard(), ElementsAre("PTM inactive", "PTM gone"));
+  EXPECT_FALSE(MenuTitles(main).contains("EditMenu"));
+  EXPECT_FALSE(Find<QAction>(main, "DialItem").isEnabled());
+  EXPECT_EQ(main.windowTitle(), "Vantorel Istrel 1.2 - [ADMIN:MAIN]");
+}
+
+TEST_F(MainWindow, RecordsAreHandedFromWindowToWindow) {
+  TMainForm& main = StartListening();
+  const auto drop = [&](const char* image, const char* button, RecordId company) {
+    main.Context().LinkCompanyId = company;
+    Heard();
+    DragAndDrop(Find(*main.ActiveWindow(), image), {}, Find(main, button), {});
+    std::vector<std::string> links = Heard();
+    std::erase_if(links, [](const std::string& note) { return note.ends_with("active"); });
+    return links;
+  };
+  EXPECT_THAT(drop("PeopleLinkImage", "PeopleButton", 2), IsEmpty());
+  EXPECT_THAT(drop("CompanyLinkImage", "ContactsButton", 0), IsEmpty());
+  EXPECT_THAT(drop("CompanyLinkImage", "CourrierButton", 2), ElementsAre("Courrier insert"));
+  EXPECT_THAT(drop("CompanyLinkImage", "PeopleButton", 2),
+              ElementsAre("Courrier publish", "People goto", "People insert"));
+  EXPECT_THAT(drop("PeopleLinkImage", "CompaniesButton", 2), IsEmpty());
+  EXPECT_THAT(drop("PeopleLinkImage", "CompaniesButton", 0),
+              ElementsAre("People publish", "Companies goto", "Companies insert"));
+
+  main.Context().MainWindow->DialerContact();
+  EXPECT_THAT(Heard(), IsEmpty());
+  Settle();
+  EXPECT_THAT(Heard(), ElementsAre("Companies inactive", "Contacts active", "Contacts insert"));
+}
+
+TEST_F(MainWindow, AWindowThatCannotOpenLeavesTheMainWindowUsable) {
+  TMainForm& main = StartListening();
+  Click(main, "PeopleButton");
+  main.Context().FreeResources = [] { return 34; };
+  ExpectMessage(Msg::LowResources);
+  Click(main, "ContactsButton");
+  Click(main, "CompaniesButton");
+  EXPECT_EQ(main.ActiveWindow(), main.Window(Companies));
+
+  main.Context().FreeResources = [] { return 35; };
+  broken = true;
+  ExpectMessage(Msg::ContactsWindowFailed, Answer::Ok, "no such tag");
+  Click(main, "ContactsButton");
+  RemoveFile(admin.Database().CourrierFileName);
+  ExpectMessage(Msg::DatabaseTablesMissing, Answer::Ok, "MAIN: ");
+  Click(main, "CourrierButton");
+
+  broken = false;
+  Click(main, "ContactsButton");
+  EXPECT_EQ(main.ActiveWindow(), main.Window(Contacts));
+}
+
+TEST_F(MainWindow, RightsDecideWhatAnOrdinaryUserReaches) {
+  const RecordId maria = office.AddUser("MARIA", "PAPPA,MARIA", {{"S_APPLICAT", "1,3,x,9,5,"}});
+  admin.SettingsOf(maria).WriteBool(settings::AccessTo(Contacts), false);
+  TMainForm& main = StartListening("MARIA");
+  EXPECT_THAT(Heard(), ElementsAre("People active", "People inactive", "PTM active"));
+  EXPECT_FALSE(Find(main, "ContactsButton").isEnabled());
+  for (const char* item : {"ContactsItem", "AdministrationItem", "ModemSetupItem", "UsersItem"})
+    EXPECT_FALSE(Find<QAction>(main, item).isEnabled()) << item;
+  main.DialerContact();
+  Settle();
+  EXPECT_EQ(main.Window(Contacts), nullptr);
+}
+
+TEST_F(MainWindow, TheAdministrationMenuReplacesTheMainMenuAndHintsFindAPlace) {
+  TMainForm& main = StartListening();
+  const auto point_at = [&](const char* button) {
+    QStatusTipEvent tip(Find(main, button).statusTip());
+    QApplication::sendEvent(&Find(main, button), &tip);
+  };
+  point_at("ExitButton");
+  EXPECT_EQ(Active(main).hint, Find(main, "ExitButton").toolTip());
+
+  Choose(main, "AdministrationItem");
+  EXPECT_EQ(main.ActiveWindow(), nullptr);
+  EXPECT_EQ(MenuTitles(main), QStringList{"AdminMenu"});
+  point_at("MailButton");
+  EXPECT_EQ(TextOf(main, "StatusLine"), Find(main, "MailButton").toolTip());
+  EXPECT_TRUE(Find(main, "StatusLine").isVisible());
+  TakePicture(main, "administration");
+
+  Click(main, "PeopleButton");
+  EXPECT_EQ(MenuTitles(main).first(), "FileMenu");
+  EXPECT_FALSE(Find(main, "StatusLine").isVisible());
+}
+
+TEST_F(MainWindow, AWindowThatCannotSaveStopsASwitchAndTheExitButNotTheEndOfTheSession) {
+  TMainForm& main = StartListening();
+  Active(main).refuses_to_close = true;
+  Click(main, "PTMButton");
+  for (const char* button : {"PrivateButton", "ExitButton"}) {
+    ExpectMessage(Msg::EmptyRecord);
+    Click(main, button);
+    EXPECT_EQ(main.ActiveWindow(), main.Window(Companies));
+  }
+  EXPECT_FALSE(main.Context().WorkingPrivate());
+  EXPECT_EQ(InUse(), "1");
+
+  ExpectMessage(Msg::EmptyRecord);
+  main.EndSession();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !main.isVisible(); }, 60'000));
+  EXPECT_EQ(InUse(), "0");
+}
+
+TEST_F(MainWindow, SwitchingClosesTheWindowsFirst) {
+  TMainForm& main = StartListening();
+  Heard();
+  Click(main, "PrivateButton");
+  EXPECT_THAT(Heard(), ElementsAre("Companies inactive", "Companies gone", "People active"));
+  EXPECT_TRUE(main.windowTitle().startsWith("Vantorel Istrel 1.2 - [ADMIN:PRIVATE]"));
+  EXPECT_FALSE(Find(main, "PrivateButton").isEnabled());
+
+  RemoveFile(admin.Database().CompaniesFileName);
+  ExpectMessage(Msg::DatabaseTablesMissing, Answer::Ok, "MAIN: ");
+  Click(main, "SharedButton");
+  EXPECT_THAT(Heard(), IsEmpty());
+  EXPECT_TRUE(main.Context().WorkingPrivate());
+}
+
+}  // namespace
+}  // namespace vantorel::test
