@@ -4,13 +4,35 @@
 #include <set>
 
 #include "base/scoped_value.h"
+#include "controls/help.h"
 
 namespace vantorel {
+namespace {
+
+// A key that no control wants travels outwards, so the innermost form answers F1.
+class HelpKey : public QObject {
+ public:
+  explicit HelpKey(TForm& form) : QObject(&form.Widget()), form_(form) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
+      return false;
+    const QString name = form_.Widget().objectName();
+    ShowHelp(&form_.Widget(), HasHelp(name) ? name : QString::number(form_.HelpContext));
+    return true;
+  }
+
+ private:
+  TForm& form_;
+};
+
+}  // namespace
 
 TForm::TForm(QWidget& widget, AppContext& context, const QString& name, const QString& caption)
     : widget_(widget), context_(context) {
   widget.setObjectName(name);
   widget.setWindowTitle(caption);
+  widget.installEventFilter(new HelpKey(*this));
 }
 
 TForm* TForm::Of(const QObject* component) {
