@@ -187,6 +187,8 @@ enum class Msg {
   BadNumber = 223,
   BadCharacter = 224,
   MissingValue = 225,
+  PathTooLong = 226,  // followed by the longest length
+  ViewerNotStarted = 227,
 
   // Contacts, 230 to 249.
 

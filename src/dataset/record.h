@@ -25,6 +25,8 @@ class Record {
 
   engine::RecordNumber Number() const { return row_.place.record; }  // 0 until it is saved
   bool IsDeleted() const { return *this && engine::IsDeleted(row_.bytes); }
+  // Without its calculated values, for another dataset of the same file to work out its own.
+  Record StoredFields() const { return {schema_, row_}; }
 
  private:
   friend class Dataset;

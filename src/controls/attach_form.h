@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QListWidget>
+
+#include "controls/editors.h"
+#include "controls/form.h"
+
+namespace vantorel {
+
+inline constexpr int kMaxAttachments = 10;
+
+// Edits a list of attached files, each held as its full path. The list counts however the dialog
+// is closed.
+class TAttachForm : public TDialog {
+ public:
+  // A file whose path is longer than `longest_path`, the size of the caller's field, is refused.
+  TAttachForm(QWidget* parent, AppContext& context, const QStringList& paths,
+              int longest_path = 255);
+
+  const QStringList& AttachmentList() const { return paths_; }
+  bool AttachChanged = false;
+
+ private:
+  void BuildControls();
+  void AddEntry(const QString& path);
+  void ShowChosen();
+  void AttachBtnClick();
+  void RemoveBtnClick();
+  void OpenBtnClick();
+
+  const int longest_path_;
+  QStringList paths_;
+
+  QListWidget* FileList = new QListWidget;
+  TEdit* PathEdit = new TEdit("PathEdit");
+  QPushButton* RemoveBtn = Button("RemoveBtn", "Remove", [this] { RemoveBtnClick(); });
+  QPushButton* OpenBtn = Button("OpenBtn", "Open", [this] { OpenBtnClick(); });
+};
+
+}  // namespace vantorel
