@@ -24,11 +24,8 @@ TKVDBGrid::TKVDBGrid(const QString& name, DataSource& source, int fixed_cols,
 TKVDBGrid::TKVDBGrid(int fixed_cols, TKVDBGridOptions options)
     : options_(options), fixed_cols_(fixed_cols), editor_(new TDBEdit) {
   editor_->setObjectName("CellEdit");
-  editor_->setParent(viewport());
-  editor_->setFocusPolicy(Qt::ClickFocus);
   editor_->CommitsOnLeaving = false;
-  editor_->hide();
-  editor_->installEventFilter(this);
+  AddCellEditor(editor_);
   setFocusPolicy(Qt::StrongFocus);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   viewport()->setMouseTracking(true);

@@ -52,6 +52,13 @@ void TKVDBGrid::HideEditor() {
   editor_->Reset();
 }
 
+void TKVDBGrid::AddCellEditor(QWidget* editor) {
+  editor->setParent(viewport());
+  editor->setFocusPolicy(Qt::ClickFocus);
+  editor->installEventFilter(this);
+  editor->hide();
+}
+
 void TKVDBGrid::PlaceEditors() {
   Field* field = SelectedField();
   const bool wanted =
@@ -62,11 +69,7 @@ void TKVDBGrid::PlaceEditors() {
     overlay_->hide();
   }
   overlay_ = overlay;
-  if (overlay != nullptr && overlay->parentWidget() != viewport()) {
-    overlay->setParent(viewport());
-    overlay->setFocusPolicy(Qt::ClickFocus);
-    overlay->installEventFilter(this);
-  }
+  if (overlay != nullptr && overlay->parentWidget() != viewport()) AddCellEditor(overlay);
   if (overlay == nullptr && entered_ && Has(dgAlwaysShowEditor)) ShowEditor();
   if (field == nullptr || (overlay == nullptr && editor_->isHidden())) return;
 
