@@ -24,6 +24,11 @@ TRadioGroup::TRadioGroup(const QString& name, const QString& title, const QStrin
   }
 }
 
+void TRadioGroup::SetFrameless() {
+  setStyleSheet("QGroupBox { border: none; margin: 0 }");
+  layout()->setContentsMargins({});
+}
+
 void TRadioGroup::SetItemIndex(int index) {
   buttons_.setExclusive(false);
   for (int i = 0; i < Count(); ++i) ButtonAt(i)->setChecked(i == index);

@@ -17,6 +17,7 @@ class TRadioGroup : public QGroupBox {
   QAbstractButton* ButtonAt(int index) const { return buttons_.button(index); }
   int ItemIndex() const { return buttons_.checkedId(); }  // -1: none
   void SetItemIndex(int index);
+  void SetFrameless();  // for a group without a title, among other controls
 
   // Whenever the item changes, by the user or by SetItemIndex().
   Handler OnClick;

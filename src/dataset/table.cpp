@@ -142,6 +142,12 @@ void Table::ClearFilters() {
   ActivateFilters();
 }
 
+void Table::DeleteAll(std::string_view tag, const Key& key) {
+  for (const Record& row : Select(tag, key)) {
+    if (GotoRecord(row)) Delete();
+  }
+}
+
 void Table::ShowDeleted(bool show) {
   CheckBrowseMode();
   view_.show_deleted = show;

@@ -72,6 +72,9 @@ class Table : public Dataset {
   void ActivateFilters();
   void ClearFilters();
 
+  // Deletes the rows that Select() gives, as far as the cursor can reach them.
+  void DeleteAll(std::string_view tag, const Key& key);
+
   void ShowDeleted(bool show);
   void Undelete();
 
