@@ -1,11 +1,13 @@
 // vantorel-bench [NAME...] prints a line for each figure, or for those named: the name, our time
 // and the yardstick's in milliseconds, and their ratio, separated by tabs.
+// vantorel-bench --fill ROOT ROWS fills an empty installation with believable records.
 #include <cstdio>
 #include <iostream>
 #include <vector>
 
 #include "base/error.h"
 #include "figure.h"
+#include "window_figure.h"
 
 namespace vantorel::bench {
 namespace {
@@ -30,7 +32,13 @@ void PrintFigures(std::vector<std::string> names) {
 int main(int argc, char** argv) {
   try {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    vantorel::bench::PrintFigures(arguments);
+    if (arguments.size() == 3 && arguments[0] == "--fill") {
+      vantorel::bench::FillRoot(arguments[1], std::stoi(arguments[2]));
+    } else if (arguments.size() == 2 && arguments[0] == "--resident") {
+      vantorel::bench::PrintResidentMemory(arguments[1]);
+    } else {
+      vantorel::bench::PrintFigures(arguments);
+    }
     return 0;
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';

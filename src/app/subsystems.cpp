@@ -1,15 +1,18 @@
 #include "app/subsystems.h"
 
 #include "app/main_window.h"
+#include "comms/mail/read_mail_form.h"
+#include "contacts/companies_form.h"
+#include "contacts/people_form.h"
 
 namespace vantorel::subsystems {
 namespace {
 
 using ChildWindow = std::unique_ptr<TChildForm>;
 
-ChildWindow MakeCompanies(AppContext& /*context*/) { return {}; }
+ChildWindow MakeCompanies(AppContext& context) { return std::make_unique<TCompaniesForm>(context); }
 
-ChildWindow MakePeople(AppContext& /*context*/) { return {}; }
+ChildWindow MakePeople(AppContext& context) { return std::make_unique<TPeopleForm>(context); }
 
 ChildWindow MakeContacts(AppContext& /*context*/) { return {}; }
 
@@ -42,8 +45,7 @@ void CatchUpRecurringTasks(TMainForm& /*main*/) {}
 
 void RefreshSchedule(TChildForm& /*schedule*/) {}
 
-// While the reader shows, the context's Notifier.OnRefreshMail is the reader's.
-void ReadMail(TMainForm& /*main*/) {}
+void ReadMail(TMainForm& main) { TReadMailForm(&main, main.Context()).ShowModal(); }
 
 void DialManually(TMainForm& /*main*/) {}
 

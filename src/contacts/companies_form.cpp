@@ -6,15 +6,20 @@
 namespace vantorel {
 
 TCompaniesForm::TCompaniesForm(AppContext& context)
-    : TListForm(context, {"CompaniesForm", "Companies", "CompanyTable", context.Companies(), "C_NAME1", "C_"}) {
+    : TListForm(context, {"CompaniesForm", "Companies", "CompanyTable", context.Companies(),
+                          "C_NAME1", "C_"}) {
   DefineCompanies();
   DefinePeople();
   BuildControls();
 }
 
 void TCompaniesForm::DefineCompanies() {
-  CompanyTable.SetColumns({{"C_NAME", "NAME", 30}, {"C_ADDRESS", "ADDRESS", 24}, {"C_ZIP", "ZIP", 8},
-                           {"C_CITY", "CITY", 16}, {"C_E_MAIL", "E-MAIL", 24}, {"C_NOTES", "NOTES", 30}});
+  CompanyTable.SetColumns({{"C_NAME", "NAME", 30},
+                           {"C_ADDRESS", "ADDRESS", 24},
+                           {"C_ZIP", "ZIP", 8},
+                           {"C_CITY", "CITY", 16},
+                           {"C_E_MAIL", "E-MAIL", 24},
+                           {"C_NOTES", "NOTES", 30}});
   CompanyTable["C_NAME"].Required = true;
   // The id is taken at once, so that people can be linked while the company is being entered.
   CompanyTable.BeforeInsert = [this] { new_company_id_ = SystemTable.GetNewID(CompanyTable); };
@@ -39,8 +44,10 @@ void TCompaniesForm::DefinePeople() {
                           {"P_MLIST", "MAILING LIST", 19, 9},
                           {"P_COMENTS", "NOTES", 40, 10}});
   PeopleTable.OnCalcFields = [this] {
-    PeopleTable["P_POSITION"].Set(LookupName(List("CPOS"), "CPOS", PeopleTable["CPOS_ID"].AsInteger()));
-    PeopleTable["P_MLIST"].Set(LookupName(List("PMLIST"), "PMLIST", PeopleTable["PMLIST_ID"].AsInteger()));
+    PeopleTable["P_POSITION"].Set(
+        LookupName(List("CPOS"), "CPOS", PeopleTable["CPOS_ID"].AsInteger()));
+    PeopleTable["P_MLIST"].Set(
+        LookupName(List("PMLIST"), "PMLIST", PeopleTable["PMLIST_ID"].AsInteger()));
   };
   OfferToDeleteDamagedRows(PeopleTable);
   PeopleTable.BeforeInsert = [] { throw Abort(); };  // new people come from "New Person"
@@ -54,20 +61,25 @@ void TCompaniesForm::DefinePeople() {
 
 void TCompaniesForm::BuildControls() {
   Table& company = CompanyTable;
-  TKVDBLookupCombo* search = SearchCombo("SearchCompanyCombo", CompanyLookupTable, "C_NAME", company);
+  TKVDBLookupCombo* search =
+      SearchCombo("SearchCompanyCombo", CompanyLookupTable, "C_NAME", company);
   EnableWhileBrowsing(search);
   TDBEdit* user2 = Edit(company, "C_USER2");
   user2->SetMaxLength(12);
-  TKVDBLookupCombo* salesman = LookupCombo(company, "C_SMAN_ID", {&SetupTable, "S_USER_ID", "S_USERNAME", "SMANNAME"});
+  TKVDBLookupCombo* salesman =
+      LookupCombo(company, "C_SMAN_ID", {&SetupTable, "S_USER_ID", "S_USERNAME", "SMANNAME"});
 
   const Fields address{
       {Label("LabelCompanyName", "Name"), UpperEdit(company, "C_NAME")},
       {Label("LabelCompanyAddress", "Address"), UpperEdit(company, "C_ADDRESS")},
       {Label("LabelCompanyAddress2", "Address 2"), UpperEdit(company, "C_ADDRESS2")},
-      {Label("LabelCompanyZip", "Zip"), UpperEdit(company, "C_ZIP"), Label("LabelCompanyCity", "City"), UpperEdit(company, "C_CITY")},
+      {Label("LabelCompanyZip", "Zip"), UpperEdit(company, "C_ZIP"),
+       Label("LabelCompanyCity", "City"), UpperEdit(company, "C_CITY")},
       {Label("LabelCompanyCountry", "Country"), ListCombo("COUNTRY")},
-      {Label("LabelCompanyTel1", "Tel #1"), UpperEdit(company, "C_TEL1"), Label("LabelCompanyTel2", "Tel #2"), UpperEdit(company, "C_TEL2")},
-      {Label("LabelCompanyFax", "Fax"), UpperEdit(company, "C_FAX1"), Label("LabelCompanyEMail", "E-Mail"), Edit(company, "C_E_MAIL")},
+      {Label("LabelCompanyTel1", "Tel #1"), UpperEdit(company, "C_TEL1"),
+       Label("LabelCompanyTel2", "Tel #2"), UpperEdit(company, "C_TEL2")},
+      {Label("LabelCompanyFax", "Fax"), UpperEdit(company, "C_FAX1"),
+       Label("LabelCompanyEMail", "E-Mail"), Edit(company, "C_E_MAIL")},
       {Label("LabelCompanyNotes", "Notes"), Edit(company, "C_NOTES")}};
   const Fields business{{Label("LabelCategory1", "Category 1"), ListCombo("CCAT")},
                         {Label("LabelCategory2", "Category 2"), ListCombo("CCAT2")},
@@ -78,18 +90,23 @@ void TCompaniesForm::BuildControls() {
                         {Label("LabelUser1", "User Field 1"), Edit(company, "C_USER1")},
                         {Label("LabelUser2", "User Field 2"), user2}};
 
-  SetWindow(Row{LinkImage("CompanyLinkImage"), Label("SearchLabel", "Search"), Narrow(search, 38), SmallMoveButtons(), Stretch()},
-            Column{RecordArea(Row{Grow(Group("CompanyGroup", "Company", address), 3), Grow(Group("BusinessGroup", "Business", business), 2)}),
+  SetWindow(Row{LinkImage("CompanyLinkImage"), Label("SearchLabel", "Search"), Narrow(search, 38),
+                SmallMoveButtons(), Stretch()},
+            Column{RecordArea(Row{Grow(Group("CompanyGroup", "Company", address), 3),
+                                  Grow(Group("BusinessGroup", "Business", business), 2)}),
                    BuildPeopleGrid()},
             RecordsStatus(RECORDS));
-  SetPopupMenu({Command("NewPerson", "New Person", [this] { NewPersonClick(); }), WordProcessorMenu()});
+  SetPopupMenu(
+      {Command("NewPerson", "New Person", [this] { NewPersonClick(); }), WordProcessorMenu()});
   search->setFocus();
 }
 
 Item TCompaniesForm::BuildPeopleGrid() {
-  auto* grid = new TKVDBGrid("PeopleList", PeopleTable, 3, kDefaultGridOptions & ~dgPostOnLooseFocus);
+  auto* grid =
+      new TKVDBGrid("PeopleList", PeopleTable, 3, kDefaultGridOptions & ~dgPostOnLooseFocus);
   PositionCombo = LookupCombo(PeopleTable, "CPOS_ID", Lookup::OfList(List("CPOS"), "CPOS"));
-  MailingListCombo = LookupCombo(PeopleTable, "PMLIST_ID", Lookup::OfList(List("PMLIST"), "PMLIST"));
+  MailingListCombo =
+      LookupCombo(PeopleTable, "PMLIST_ID", Lookup::OfList(List("PMLIST"), "PMLIST"));
   grid->AddCellEditor(PositionCombo);
   grid->AddCellEditor(MailingListCombo);
   grid->CellEditor = [this](const Field& field) { return PeopleCellEditor(field); };
@@ -105,13 +122,15 @@ QWidget* TCompaniesForm::PeopleCellEditor(const Field& field) {
 
 void TCompaniesForm::CompanyTableAfterInsert() {
   CompanyTable["C_ID"].Set(new_company_id_);
-  StartCompany(Context(), CompanyTable, {"CCAT_ID", "CCAT2_ID", "COCC_ID", "PAYTERM_ID", "SHIPBY_ID", "C_SMAN_ID"});
+  StartCompany(Context(), CompanyTable,
+               {"CCAT_ID", "CCAT2_ID", "COCC_ID", "PAYTERM_ID", "SHIPBY_ID", "C_SMAN_ID"});
   CompanyTable.FocusControl(CompanyTable["C_NAME"]);
 }
 
 void TCompaniesForm::CompanyTableBeforePost() {
   PeopleTable.CheckBrowseMode();
-  if (!CompanyTable.IsInserting()) dependants_.CopyZip(CompanyId(), CompanyTable["C_ZIP"].AsString());
+  if (!CompanyTable.IsInserting())
+    dependants_.CopyZip(CompanyId(), CompanyTable["C_ZIP"].AsString());
   WriteChangeStamp(Context(), CompanyTable, "C_");
 }
 
@@ -135,10 +154,13 @@ void TCompaniesForm::RefreshTables() {
   ShowRecordCount();
 }
 
-void TCompaniesForm::ShowRecordCount() { RECORDS->setNum(CountRealRows(CompanyTable, "C_ID", kNoCompany)); }
+void TCompaniesForm::ShowRecordCount() {
+  RECORDS->setNum(CountRealRows(CompanyTable, "C_ID", kNoCompany));
+}
 
 Party TCompaniesForm::CurrentParty() const {
-  return {CompanyTable.Current(), PeopleTable.Current(), LookupName(List("COUNTRY"), "COUNTRY", CompanyTable["COUNTRY_ID"].AsInteger())};
+  return {CompanyTable.Current(), PeopleTable.Current(),
+          LookupName(List("COUNTRY"), "COUNTRY", CompanyTable["COUNTRY_ID"].AsInteger())};
 }
 
 void TCompaniesForm::LinkInsert() {
@@ -148,7 +170,8 @@ void TCompaniesForm::LinkInsert() {
 
 void TCompaniesForm::LinkGoto() {
   if (Context().LinkCompanyId <= kNoCompany) return;
-  if (const Record company = CompanyTable.Lookup("C_ID", {Context().LinkCompanyId})) CompanyTable.GotoRecord(company);
+  if (const Record company = CompanyTable.Lookup("C_ID", {Context().LinkCompanyId}))
+    CompanyTable.GotoRecord(company);
 }
 
 void TCompaniesForm::EditPerson() {

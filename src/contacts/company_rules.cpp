@@ -6,7 +6,8 @@ namespace {
 // The rows of one table that belong to a company, locked for as long as this lives.
 class LockedRows {
  public:
-  LockedRows(Table& table, RecordId company, const Table::RowFilter& concerned = {}) : table_(table), company_(company) {
+  LockedRows(Table& table, RecordId company, const Table::RowFilter& concerned = {})
+      : table_(table), company_(company) {
     // Ids 0 and 1 stand for "no company": what points at them belongs to nobody.
     if (company <= kNoCompany) return;
     for (const Record& row : table.Select("C_ID", {company})) {
@@ -38,21 +39,27 @@ class LockedRows {
 
 }  // namespace
 
-void StartCompany(const AppContext& context, Table& company, std::initializer_list<const char*> lists) {
+void StartCompany(const AppContext& context, Table& company,
+                  std::initializer_list<const char*> lists) {
   company["COUNTRY_ID"].Set(context.User.DefaultCountryId);
   for (const char* list : lists) company[list].Set(0);
 }
 
 CompanyDependants::CompanyDependants(AppContext& context)
-    : context_(context), PTable(context.People(), "P_ID"), ContactsTable(context.Contacts()), CourrierTable(context.Deliveries()) {}
+    : context_(context),
+      PTable(context.People(), "P_ID"),
+      ContactsTable(context.Contacts()),
+      CourrierTable(context.Deliveries()) {}
 
 bool CompanyDependants::Exist(RecordId company) const {
-  return company > kNoCompany && (PTable.Lookup("C_ID", {company}) || ContactsTable.Lookup("C_ID", {company}) ||
-                                  CourrierTable.Lookup("C_ID", {company}));
+  return company > kNoCompany &&
+         (PTable.Lookup("C_ID", {company}) || ContactsTable.Lookup("C_ID", {company}) ||
+          CourrierTable.Lookup("C_ID", {company}));
 }
 
 void CompanyDependants::Release(RecordId company) {
-  LockedRows people(PTable, company), contacts(ContactsTable, company), deliveries(CourrierTable, company);
+  LockedRows people(PTable, company), contacts(ContactsTable, company),
+      deliveries(CourrierTable, company);
   engine::Batch batch(context_.Session);
   people.Set("C_ID", 0);
   contacts.Delete();
@@ -60,7 +67,9 @@ void CompanyDependants::Release(RecordId company) {
   batch.Commit();
 }
 
-void CompanyDependants::DetachPeople(RecordId company) { LockedRows(PTable, company).Set("C_ID", 0); }
+void CompanyDependants::DetachPeople(RecordId company) {
+  LockedRows(PTable, company).Set("C_ID", 0);
+}
 
 bool CompanyDependants::AttachPerson(RecordId person, RecordId company) {
   if (person <= 0 || !PTable.FindKey({person})) return false;
@@ -69,7 +78,8 @@ bool CompanyDependants::AttachPerson(RecordId person, RecordId company) {
 }
 
 void CompanyDependants::CopyZip(RecordId company, const QString& zip) {
-  LockedRows outdated(CourrierTable, company, [&](const Record& row) { return row["R_ZIP"].AsString() != zip; });
+  LockedRows outdated(CourrierTable, company,
+                      [&](const Record& row) { return row["R_ZIP"].AsString() != zip; });
   engine::Batch batch(context_.Session);
   outdated.Set("R_ZIP", zip);
   batch.Commit();

@@ -5,7 +5,8 @@
 namespace vantorel {
 
 // A new company is in the user's country, and on the blank row of these lists.
-void StartCompany(const AppContext& context, Table& company, std::initializer_list<const char*> lists);
+void StartCompany(const AppContext& context, Table& company,
+                  std::initializer_list<const char*> lists);
 
 // The people, contacts and deliveries that point at companies. Each change first locks all the rows
 // that it needs: if another user holds one, it throws and nothing has changed.

@@ -96,10 +96,12 @@ QWidget* TListForm::SmallMoveButtons() {
 
 QMenu* TListForm::WordProcessorMenu(const QString& filter, bool with_title) {
   const auto select = [=, this] {
-    if (const auto document = AskFileToOpen(this, {{}, DocDir(), filter, "doc"})) OpenMergeDocument(*document, with_title);
+    if (const auto document = AskFileToOpen(this, {{}, DocDir(), filter, "doc"}))
+      OpenMergeDocument(*document, with_title);
   };
   return Menu("WordProcessor", "Word Processor",
-              {Command("DefaultDoc", "Default", [=, this] { OpenMergeDocument(DocDir() / "WORDPRO.DOC", with_title); }),
+              {Command("DefaultDoc", "Default",
+                       [=, this] { OpenMergeDocument(DocDir() / "WORDPRO.DOC", with_title); }),
                Command("SelectDoc", "Select", select)});
 }
 
@@ -129,10 +131,11 @@ Item TListForm::GridPanel(GridLayoutKind kind, TKVDBGrid* grid, const Item& cont
 void TListForm::SetWindow(const Item& tools, const Item& body, const Item& status) {
   TopPanel = Panel(Row{Grow(tools), EditButtons(MainTable)});
   StatusPanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  SetContent(Column{TopPanel, Grow(body),
-                    Row{Grow(StatusPanel), status, Label("LastChangeLabel", "Last change:"),
-                        Text(MainTable, prefix_ + "L_CHANGE"), Text(MainTable, prefix_ + "D_CHANGE")}},
-             10);
+  SetContent(
+      Column{TopPanel, Grow(body),
+             Row{Grow(StatusPanel), status, Label("LastChangeLabel", "Last change:"),
+                 Text(MainTable, prefix_ + "L_CHANGE"), Text(MainTable, prefix_ + "D_CHANGE")}},
+      10);
 
   UndeleteRecords = Command("UndeleteRecords", "Undelete Records", [this] {
     Undelete();
@@ -140,8 +143,10 @@ void TListForm::SetWindow(const Item& tools, const Item& body, const Item& statu
   });
   std::vector<MenuEntry> commands = {UndeleteRecords};
   if (layout_) {
-    commands.insert(commands.end(), {Separator(), Command("EditGridLayout", "Edit Grid Layout", [this] { layout_->Edit(); }),
-                                     Command("SaveFormSettings", "Save Form Settings", [this] { layout_->Save(); })});
+    commands.insert(
+        commands.end(),
+        {Separator(), Command("EditGridLayout", "Edit Grid Layout", [this] { layout_->Edit(); }),
+         Command("SaveFormSettings", "Save Form Settings", [this] { layout_->Save(); })});
   }
   SetEditMenu(commands);
 }
@@ -149,7 +154,8 @@ void TListForm::SetWindow(const Item& tools, const Item& body, const Item& statu
 void TListForm::resizeEvent(QResizeEvent*) {
   constexpr int kStripHeight = 5;
   if (grid_panel_ == nullptr) return;
-  grid_panel_->SetLimits(3 * kStripHeight + StatusPanel->height() + grid_->RowHeight(), height() - 2 * TopPanel->height() + 4);
+  grid_panel_->SetLimits(3 * kStripHeight + StatusPanel->height() + grid_->RowHeight(),
+                         height() - 2 * TopPanel->height() + 4);
 }
 
 Item RecordsStatus(QLabel*& records) {

@@ -10,8 +10,8 @@
 namespace vantorel {
 
 // What the Companies, People, Contacts and Deliveries windows have in common: a main table of the
-// open database with its ids and buttons, a status line, perhaps a grid with a stored layout, record
-// links, the merge file, and undeleting.
+// open database with its ids and buttons, a status line, perhaps a grid with a stored layout,
+// record links, the merge file, and undeleting.
 class TListForm : public TChildForm {
  public:
   void FormActivate() override;
@@ -49,12 +49,15 @@ class TListForm : public TChildForm {
   // The picture that is dragged onto a speed button to link the record.
   QWidget* LinkImage(const QString& name);
   QWidget* SmallMoveButtons();  // shown only to users who edit by typing
-  QMenu* WordProcessorMenu(const QString& filter = "Word Document (*.doc)|*.doc", bool with_title = true);
-  // The record's editors, which scroll when the grid's panel or the screen leaves them too little room.
+  QMenu* WordProcessorMenu(const QString& filter = "Word Document (*.doc)|*.doc",
+                           bool with_title = true);
+  // The record's editors, which scroll when the grid's panel or the screen leaves them too little
+  // room.
   static Item RecordArea(const Item& content);
   // The panel below the record, which holds `content` with the grid in it.
   Item GridPanel(GridLayoutKind kind, TKVDBGrid* grid, const Item& content, int height);
-  // Puts the window together: `tools` and the edit buttons, `body`, then the status line with `status`.
+  // Puts the window together: `tools` and the edit buttons, `body`, then the status line with
+  // `status`.
   void SetWindow(const Item& tools, const Item& body, const Item& status = {});
 
   // Enabled only while the main table is not being edited.

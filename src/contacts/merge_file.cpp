@@ -33,7 +33,8 @@ void WriteMergeDataFile(const Path& doc_dir, const Party& party, bool with_title
     names << name;
     values << Quoted(value.AsString());
   }
-  ReplaceFile(doc_dir / "WORDPRO.TXT", ToStored(names.join(',') + "\r\n" + values.join(',') + "\r\n"));
+  ReplaceFile(doc_dir / "WORDPRO.TXT",
+              ToStored(names.join(',') + "\r\n" + values.join(',') + "\r\n"));
 }
 
 }  // namespace vantorel

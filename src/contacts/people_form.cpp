@@ -8,14 +8,19 @@
 namespace vantorel {
 
 TPeopleForm::TPeopleForm(AppContext& context)
-    : TListForm(context, {"PeopleForm", "People", "PeopleTable", context.People(), "LASTFIRST1", "P_"}) {
+    : TListForm(context,
+                {"PeopleForm", "People", "PeopleTable", context.People(), "LASTFIRST1", "P_"}) {
   BuildControls();
   DefinePeople();
 }
 
 void TPeopleForm::DefinePeople() {
-  PeopleTable.SetColumns({{"P_L_NAME", "SURNAME", 20}, {"P_F_NAME", "NAME", 14}, {"P_ADDRESS", "ADDRESS", 22},
-                          {"P_ZIP", "ZIP", 8}, {"P_HOMETEL1", "HOME TEL#1", 15}, {"P_PRV_TEL1", "Office PHONE", 15},
+  PeopleTable.SetColumns({{"P_L_NAME", "SURNAME", 20},
+                          {"P_F_NAME", "NAME", 14},
+                          {"P_ADDRESS", "ADDRESS", 22},
+                          {"P_ZIP", "ZIP", 8},
+                          {"P_HOMETEL1", "HOME TEL#1", 15},
+                          {"P_PRV_TEL1", "Office PHONE", 15},
                           {"P_E_MAIL", "E-MAIL", 26}});
   PeopleTable["P_L_NAME"].Required = true;
   PeopleTable.AfterInsert = [this] {
@@ -32,17 +37,19 @@ void TPeopleForm::DefinePeople() {
 
 void TPeopleForm::BuildControls() {
   Table& person = PeopleTable;
-  TKVDBLookupCombo* search = SearchCombo("SearchPeopleCombo", PeopleLookupTable, "P_L_NAME;P_F_NAME", person);
+  TKVDBLookupCombo* search =
+      SearchCombo("SearchPeopleCombo", PeopleLookupTable, "P_L_NAME;P_F_NAME", person);
   EnableWhileBrowsing(search);
 
-  const Fields personal{{Label("LabelLastName", "Surname"), UpperEdit(person, "P_L_NAME")},
-                        {Label("LabelFirstName", "Name"), UpperEdit(person, "P_F_NAME")},
-                        {Label("LabelTitle", "Title"), UpperEdit(person, "P_TITLE")},
-                        {Label("LabelBirthDate", "Date of Birth"), Row{DateEdit(person, "P_DOB"), Stretch()}},
-                        {Label("LabelOccupation", "Occupation"), ListCombo("POCC")},
-                        {Label("LabelMailingList", "Mailing List"), ListCombo("PMLIST")},
-                        {Label("LabelUser1", "User Field"), UpperEdit(person, "P_USER1")},
-                        {Label("LabelNotes", "Notes"), Edit(person, "P_COMENTS")}};
+  const Fields personal{
+      {Label("LabelLastName", "Surname"), UpperEdit(person, "P_L_NAME")},
+      {Label("LabelFirstName", "Name"), UpperEdit(person, "P_F_NAME")},
+      {Label("LabelTitle", "Title"), UpperEdit(person, "P_TITLE")},
+      {Label("LabelBirthDate", "Date of Birth"), Row{DateEdit(person, "P_DOB"), Stretch()}},
+      {Label("LabelOccupation", "Occupation"), ListCombo("POCC")},
+      {Label("LabelMailingList", "Mailing List"), ListCombo("PMLIST")},
+      {Label("LabelUser1", "User Field"), UpperEdit(person, "P_USER1")},
+      {Label("LabelNotes", "Notes"), Edit(person, "P_COMENTS")}};
   const Fields home{{Label("LabelAddress", "Address"), UpperEdit(person, "P_ADDRESS")},
                     {Label("LabelAddress2", "Address 2"), UpperEdit(person, "P_ADDRESS2")},
                     {Label("LabelZip", "Zip"), UpperEdit(person, "P_ZIP")},
@@ -51,19 +58,22 @@ void TPeopleForm::BuildControls() {
                     {Label("LabelHomeTel1", "Tel #1"), UpperEdit(person, "P_HOMETEL1")},
                     {Label("LabelHomeTel2", "Tel #2"), UpperEdit(person, "P_HOMETEL2")}};
 
-  SetWindow(Row{LinkImage("PeopleLinkImage"), Label("SearchLabel", "Search"), Narrow(search, 38), SmallMoveButtons(), Stretch()},
+  SetWindow(Row{LinkImage("PeopleLinkImage"), Label("SearchLabel", "Search"), Narrow(search, 38),
+                SmallMoveButtons(), Stretch()},
             Column{RecordArea(Column{Row{Grow(Group("PersonGroup", "Person", personal)),
                                          Grow(Group("HomeGroup", "Home", Column{home, Stretch()}))},
                                      BuildCompanyBlock()})},
             RecordsStatus(RECORDS));
-  SetPopupMenu({Command("NewCompany", "New Company", [this] { TSmallCompanyForm(this, Context()).ShowModal(); }),
+  SetPopupMenu({Command("NewCompany", "New Company",
+                        [this] { TSmallCompanyForm(this, Context()).ShowModal(); }),
                 WordProcessorMenu("Word Documents (*.doc)|*.doc")});
   search->setFocus();
 }
 
 Item TPeopleForm::BuildCompanyBlock() {
   Table& person = PeopleTable;
-  const Fields company{{Label("CompanyLabel", "Company"), LookupCombo(person, "C_ID", {&CompanyTable, "C_ID", "C_NAME", "C_NAMEID"})},
+  const Fields company{{Label("CompanyLabel", "Company"),
+                        LookupCombo(person, "C_ID", {&CompanyTable, "C_ID", "C_NAME", "C_NAMEID"})},
                        {Label("PositionLabel", "Position"), ListCombo("CPOS")},
                        {Label("CompanyTel1Label", "Tel #1"), ReadOnlyEdit(CompanyTable, "C_TEL1")},
                        {Label("CompanyTel2Label", "Tel #2"), ReadOnlyEdit(CompanyTable, "C_TEL2")},
@@ -72,7 +82,8 @@ Item TPeopleForm::BuildCompanyBlock() {
                    {Label("OfficeFaxLabel", "Fax"), UpperEdit(person, "P_PRV_FAX1")},
                    {Label("LabelPersonEMail", "E-Mail"), Edit(person, "P_E_MAIL")}};
   QLabel* heading = Heading("CompanyPersonalLabel", "Company Personal");
-  heading->setMinimumHeight(fontMetrics().height() + 7);  // as a line of fields, to keep the two sides level
+  heading->setMinimumHeight(fontMetrics().height() +
+                            7);  // as a line of fields, to keep the two sides level
   const Row sides{Grow(company), Grow(Column{heading, own, Stretch()})};
   sides.layout->setSpacing(28);
   CompanyBlock = Group("BusinessGroup", "Business Specifics", sides);
@@ -102,7 +113,8 @@ void TPeopleForm::LinkInsert() {
 
 void TPeopleForm::LinkGoto() {
   if (Context().LinkPersonId == 0) return;
-  if (const Record person = PeopleTable.Lookup("P_ID", {Context().LinkPersonId})) PeopleTable.GotoRecord(person);
+  if (const Record person = PeopleTable.Lookup("P_ID", {Context().LinkPersonId}))
+    PeopleTable.GotoRecord(person);
 }
 
 }  // namespace vantorel

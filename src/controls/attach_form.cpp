@@ -36,8 +36,7 @@ void TAttachForm::BuildControls() {
   PathEdit->setReadOnly(true);
   QPushButton* ok = DefaultButton("OkBtn", "OK", [this] { accept(); });
   SetContent(Row{Grow(Column{Grow(Untranslated(FileList)), PathEdit}),
-                 Column{Button("AttachBtn", "Attach", [this] { AttachBtnClick(); }), RemoveBtn,
-                        OpenBtn, Stretch(), ok}});
+                 Column{AttachBtn, RemoveBtn, OpenBtn, Stretch(), ok}});
   ok->setFocus();
   resize(500, 290);
 }
@@ -52,7 +51,7 @@ void TAttachForm::AddEntry(const QString& path) {
 void TAttachForm::ShowChosen() {
   const QString path = paths_.value(FileList->currentRow());
   PathEdit->setText(path.left(NameStart(path)));
-  RemoveBtn->setEnabled(FileList->currentRow() >= 0);
+  RemoveBtn->setEnabled(!read_only_ && FileList->currentRow() >= 0);
   OpenBtn->setEnabled(FileList->currentRow() >= 0);
 }
 
@@ -89,6 +88,18 @@ void TAttachForm::OpenBtnClick() {
   if (result == OpenResult::Failed) ShowError(Msg::ViewerNotStarted);
   if (result == OpenResult::NotFound && Confirm(Msg::ConfirmRemoveMissingAttachment))
     RemoveBtnClick();
+}
+
+void TAttachForm::SetReadOnly() {
+  read_only_ = true;
+  AttachBtn->setEnabled(false);
+  RemoveBtn->setEnabled(false);
+}
+
+void ShowAttachmentCount(AppContext& context, QAbstractButton& button, int count) {
+  const QString caption = context.GetLangMessage(Msg::AttachmentsCaption);
+  button.setText(count > 0 ? caption + ": " + QString::number(count) : caption);
+  button.setIcon(count > 0 ? ResourcePicture(context.Folders, "attach.bmp") : QIcon());
 }
 
 }  // namespace vantorel

@@ -15,10 +15,11 @@ class TAttachForm : public TDialog {
  public:
   // A file whose path is longer than `longest_path`, the size of the caller's field, is refused.
   TAttachForm(QWidget* parent, AppContext& context, const QStringList& paths,
-              int longest_path = 255);
+              int longest_path = 254);
 
   const QStringList& AttachmentList() const { return paths_; }
   bool AttachChanged = false;
+  void SetReadOnly();  // the files can only be opened
 
  private:
   void BuildControls();
@@ -30,11 +31,16 @@ class TAttachForm : public TDialog {
 
   const int longest_path_;
   QStringList paths_;
+  bool read_only_ = false;
 
   QListWidget* FileList = new QListWidget;
   TEdit* PathEdit = new TEdit("PathEdit");
+  QPushButton* AttachBtn = Button("AttachBtn", "Attach", [this] { AttachBtnClick(); });
   QPushButton* RemoveBtn = Button("RemoveBtn", "Remove", [this] { RemoveBtnClick(); });
   QPushButton* OpenBtn = Button("OpenBtn", "Open", [this] { OpenBtnClick(); });
 };
+
+// Words a record's Attachments button, which has a picture while there are any.
+void ShowAttachmentCount(AppContext& context, QAbstractButton& button, int count);
 
 }  // namespace vantorel

@@ -65,8 +65,8 @@ class TKVDBGrid : public QAbstractScrollArea {
 
   // Takes over a control that CellEditor may offer, such as a lookup combo.
   void AddCellEditor(QWidget* editor);
-  // The control to lay over the current cell of a column, or null. The grid shows it while it has the
-  // focus, and hands it the keys that are typed.
+  // The control to lay over the current cell of a column, or null. The grid shows it while it has
+  // the focus, and hands it the keys that are typed.
   std::function<QWidget*(Field&)> CellEditor;
 
   Handler OnColEnter, OnColExit, OnDblClick, OnEnter, OnExit;

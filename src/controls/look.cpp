@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QSvgRenderer>
+#include <span>
+
+#include "dataset/text.h"
 
 namespace vantorel {
 namespace {
@@ -110,6 +113,18 @@ QIcon Icon(const QString& name, const QColor& color) {
   QFile file(":/program/icons/" + name + ".svg");
   if (!file.open(QIODevice::ReadOnly)) return {};
   return QIcon(new SvgIcon(file.readAll(), color.isValid() ? color : kInk));
+}
+
+QIcon ResourcePicture(const ServerFolders& folders, const Path& file) {
+  QImage image = QImage(FromPath(Resolve(folders.ResDir / file)))
+                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < image.height(); ++y) {
+    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width())) {
+      const int white = std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+      pixel = qRgba(qRed(pixel) - white, qGreen(pixel) - white, qBlue(pixel) - white, 255 - white);
+    }
+  }
+  return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
 }
 
 Hourglass::Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }

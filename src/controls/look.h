@@ -19,6 +19,10 @@ ColorValue ToColorValue(const QColor& color);
 // A picture of install/icons, in the colour of a button's text unless another is given.
 QIcon Icon(const QString& name, const QColor& color = {});
 
+// A bitmap of the installation's picture folder, such as "attach.bmp", with its white made clear.
+// Empty when the file is missing.
+QIcon ResourcePicture(const ServerFolders& folders, const Path& file);
+
 // Shows the waiting cursor while it lives. Dialogs and messages set it aside while they are open.
 class Hourglass {
  public:

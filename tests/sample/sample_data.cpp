@@ -8,8 +8,8 @@ QString Dice::Digits(int count) {
   return digits;
 }
 
-RecordId AddRows(AppContext& user, Table& table, const TableRef& counters, const std::string& id_field, int count,
-                 const std::function<void(int)>& fill) {
+RecordId AddRows(AppContext& user, Table& table, const TableRef& counters,
+                 const std::string& id_field, int count, const std::function<void(int)>& fill) {
   const RecordId first = IdCounterTable(user, counters).GetNewID(table, count);
   engine::Batch batch(user.Session);
   for (int index = 0; index < count; ++index) {
@@ -24,15 +24,19 @@ RecordId AddRows(AppContext& user, Table& table, const TableRef& counters, const
 
 std::vector<RecordId> LoginUsers(AppContext& user) {
   std::vector<RecordId> ids;
-  for (const Record& row : Table(user.Users()).Select("S_LOGIN", {})) ids.push_back(row["S_USER_ID"].AsInteger());
+  for (const Record& row : Table(user.Users()).Select("S_LOGIN", {}))
+    ids.push_back(row["S_USER_ID"].AsInteger());
   return ids;
 }
 
 void FillStaffAndLists(AppContext& user) {
   const struct {
     const char *login, *name, *position;
-  } staff[] = {{"HELEN", "BRANDT,HELEN", "1"}, {"NIKOS", "ΠΑΠΑΔΑΚΗΣ,ΝΙΚΟΣ", "1"}, {"MARTA", "OLSEN,MARTA", "0"},
-               {"", "RIVERA,TOM", "2"},        {"", "ΛΑΜΠΡΟΥ,ΣΤΑΥΡΟΣ", "2"}};
+  } staff[] = {{"HELEN", "BRANDT,HELEN", "1"},
+               {"NIKOS", "ΠΑΠΑΔΑΚΗΣ,ΝΙΚΟΣ", "1"},
+               {"MARTA", "OLSEN,MARTA", "0"},
+               {"", "RIVERA,TOM", "2"},
+               {"", "ΛΑΜΠΡΟΥ,ΣΤΑΥΡΟΣ", "2"}};
   Table users(user.Users());
   AddRows(user, users, user.CommonCounters(), "S_USER_ID", std::size(staff), [&](int i) {
     users["S_LOGIN"].Set(staff[i].login);
@@ -43,13 +47,18 @@ void FillStaffAndLists(AppContext& user) {
   });
 
   const std::pair<std::string, QStringList> lists[] = {
-      {"CCAT", {"CUSTOMER", "SUPPLIER", "PROSPECT"}},       {"CCAT2", {"KEY ACCOUNT", "REGULAR", "OCCASIONAL"}},
-      {"COCC", {"WHOLESALE", "MANUFACTURING", "SERVICES"}}, {"PAYTERM", {"CASH", "30 DAYS", "60 DAYS"}},
-      {"SHIPBY", {"COURIER", "POST", "OWN VAN"}},           {"CPOS", {"MANAGER", "BUYER", "ACCOUNTANT"}},
-      {"POCC", {"ENGINEER", "ECONOMIST", "LAWYER"}},        {"PMLIST", {"NEWSLETTER", "PRICE LIST", "NEW YEAR CARD"}}};
+      {"CCAT", {"CUSTOMER", "SUPPLIER", "PROSPECT"}},
+      {"CCAT2", {"KEY ACCOUNT", "REGULAR", "OCCASIONAL"}},
+      {"COCC", {"WHOLESALE", "MANUFACTURING", "SERVICES"}},
+      {"PAYTERM", {"CASH", "30 DAYS", "60 DAYS"}},
+      {"SHIPBY", {"COURIER", "POST", "OWN VAN"}},
+      {"CPOS", {"MANAGER", "BUYER", "ACCOUNTANT"}},
+      {"POCC", {"ENGINEER", "ECONOMIST", "LAWYER"}},
+      {"PMLIST", {"NEWSLETTER", "PRICE LIST", "NEW YEAR CARD"}}};
   for (const auto& list : lists) {
     Table table(user.Resource(list.first + ".DBF"));
-    AddRows(user, table, user.ResourceCounters(), list.first + "_ID", static_cast<int>(list.second.size()),
+    AddRows(user, table, user.ResourceCounters(), list.first + "_ID",
+            static_cast<int>(list.second.size()),
             [&](int i) { table[list.first + "_NM"].Set(list.second[i]); });
   }
 }

@@ -14,16 +14,19 @@ class Dice {
 
   int Below(int limit) { return static_cast<int>(engine_() % limit); }
   bool OneIn(int count) { return Below(count) == 0; }
-  const QString& Pick(const QStringList& choices) { return choices[Below(static_cast<int>(choices.size()))]; }
+  const QString& Pick(const QStringList& choices) {
+    return choices[Below(static_cast<int>(choices.size()))];
+  }
   QString Digits(int count);
 
  private:
   std::mt19937 engine_;
 };
 
-// Adds `count` rows in bulk, with the next ids of the counter table. `fill` is given the row's index.
-// Returns the first id.
-RecordId AddRows(AppContext& user, Table& table, const TableRef& counters, const std::string& id_field, int count,
+// Adds `count` rows in bulk, with the next ids of the counter table. `fill` is given the row's
+// index. Returns the first id.
+RecordId AddRows(AppContext& user, Table& table, const TableRef& counters,
+                 const std::string& id_field, int count,
                  const std::function<void(int index)>& fill);
 
 // The ids of the colleagues who log in.

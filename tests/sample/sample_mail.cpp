@@ -4,11 +4,13 @@
 namespace vantorel::sample {
 
 void FillMail(AppContext& user, int copies, unsigned seed) {
-  static const QStringList kSubjects = {"Price list for spring", "Van in the garage on Friday", "Προσφορά για τη νέα σεζόν",
-                                        "Who takes the Leeds visit?", "Εκκρεμή τιμολόγια"};
-  static const QStringList kBodies = {"Please have a look before Thursday's meeting.\r\nThanks!\r\n",
-                                      "Τηλεφώνησαν πάλι σήμερα. Μπορείς να τους απαντήσεις;\r\n",
-                                      "I have moved it to next week; tell me if that does not suit.\r\n"};
+  static const QStringList kSubjects = {"Price list for spring", "Van in the garage on Friday",
+                                        "Προσφορά για τη νέα σεζόν", "Who takes the Leeds visit?",
+                                        "Εκκρεμή τιμολόγια"};
+  static const QStringList kBodies = {
+      "Please have a look before Thursday's meeting.\r\nThanks!\r\n",
+      "Τηλεφώνησαν πάλι σήμερα. Μπορείς να τους απαντήσεις;\r\n",
+      "I have moved it to next week; tell me if that does not suit.\r\n"};
   Dice dice(seed);
   const std::vector<RecordId> users = LoginUsers(user);
   Table mail(user.Common("MAIL.DBF"));

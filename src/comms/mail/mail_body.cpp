@@ -19,7 +19,9 @@ QString TakeChunk(QString& rest, qsizetype room) {
   return chunk;
 }
 
-QString Restored(const QString& chunk, qsizetype room) { return chunk.isEmpty() ? QString(room, ' ') : chunk; }
+QString Restored(const QString& chunk, qsizetype room) {
+  return chunk.isEmpty() ? QString(room, ' ') : chunk;
+}
 
 }  // namespace
 
@@ -40,7 +42,8 @@ QString SaveMailBody(Table& chunks, const QString& body, RecordId mail) {
 QString LoadMailBody(const QString& first_chunk, const Table& chunks, RecordId mail) {
   const std::vector<Record> further = chunks.Select("MD_ID", {BodyKey(mail)});
   QString body = further.empty() ? first_chunk : Restored(first_chunk, kFirstChunkSize);
-  for (const Record& chunk : further) body += Restored(chunk["MD_TEXT"].AsString(), chunks["MD_TEXT"].Size());
+  for (const Record& chunk : further)
+    body += Restored(chunk["MD_TEXT"].AsString(), chunks["MD_TEXT"].Size());
   if (body.endsWith(kLineEnd)) body.chop(kLineEnd.size());
   return body;
 }

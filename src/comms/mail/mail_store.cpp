@@ -17,12 +17,15 @@ void ClearLink(const TableRef& linking_table, RecordId mail) {
 // Each half is written as a list of group ids is.
 RecipientList RecipientList::Parse(const QString& text) {
   const qsizetype bar = text.indexOf('|');
-  return {ParseUserGroupList(text.left(std::max<qsizetype>(bar, 0))), ParseUserGroupList(text.mid(bar + 1))};
+  return {ParseUserGroupList(text.left(std::max<qsizetype>(bar, 0))),
+          ParseUserGroupList(text.mid(bar + 1))};
 }
 
 QString RecipientList::Text(qsizetype room) const {
   RecipientList fitting = *this;
-  const auto text = [&] { return FormatUserGroupList(fitting.to) + '|' + FormatUserGroupList(fitting.cc); };
+  const auto text = [&] {
+    return FormatUserGroupList(fitting.to) + '|' + FormatUserGroupList(fitting.cc);
+  };
   while (text().size() > room) (fitting.cc.empty() ? fitting.to : fitting.cc).pop_back();
   return text();
 }
@@ -40,16 +43,20 @@ RecordId MailStore::Send(const MailMessage& message, const RecipientList& recipi
   return Write(message, addressees);
 }
 
-RecordId MailStore::Deliver(const MailMessage& message, RecordId recipient) { return Write(message, {{recipient}}); }
+RecordId MailStore::Deliver(const MailMessage& message, RecordId recipient) {
+  return Write(message, {{recipient}});
+}
 
 RecordId MailStore::Write(const MailMessage& message, const std::vector<Addressee>& addressees) {
   const auto count = static_cast<int>(addressees.size());
-  const RecordId first = IdCounterTable(context_, context_.CommonCounters()).GetNewID(MailTable, count);
+  const RecordId first =
+      IdCounterTable(context_, context_.CommonCounters()).GetNewID(MailTable, count);
 
   // The copies reach the disk last, so that nobody ever sees one without its body.
   engine::Batch batch(context_.Session);
   QString first_chunk;
-  for (RecordId id = first; id < first + count; ++id) first_chunk = SaveMailBody(MemoTable, message.body, id);
+  for (RecordId id = first; id < first + count; ++id)
+    first_chunk = SaveMailBody(MemoTable, message.body, id);
   for (RecordId id = first; id < first + count; ++id) {
     for (const QString& path : message.attachments) {
       MailAttachTable.Add([&] {
@@ -66,8 +73,8 @@ RecordId MailStore::Write(const MailMessage& message, const std::vector<Addresse
   return first;
 }
 
-void MailStore::AddCopy(const MailMessage& message, const Addressee& addressee, RecordId first, RecordId id,
-                        const QString& first_chunk) {
+void MailStore::AddCopy(const MailMessage& message, const Addressee& addressee, RecordId first,
+                        RecordId id, const QString& first_chunk) {
   Table& copy = MailTable;
   copy.Add([&] {
     copy["M_ID"].Set(id);
@@ -85,17 +92,20 @@ void MailStore::AddCopy(const MailMessage& message, const Addressee& addressee, 
     copy["M_REPLY"].Set(message.reply_requested && addressee.may_be_asked_to_reply);
     copy["M_REGISTER"].Set(message.registered);
     copy["M_ATACHMEN"].Set(static_cast<int>(message.attachments.size()));
-    if (message.shown_recipients) copy["M_USERS_TO"].Set(message.shown_recipients->Text(copy["M_USERS_TO"].Size()));
+    if (message.shown_recipients)
+      copy["M_USERS_TO"].Set(message.shown_recipients->Text(copy["M_USERS_TO"].Size()));
   });
 }
 
 QString MailStore::BodyOf(const Record& copy) const {
-  return copy ? LoadMailBody(copy["M_MESSAGE"].AsString(), MemoTable, copy["M_ID"].AsInteger()) : QString();
+  return copy ? LoadMailBody(copy["M_MESSAGE"].AsString(), MemoTable, copy["M_ID"].AsInteger())
+              : QString();
 }
 
 QStringList MailStore::AttachmentsOf(const Record& copy) const {
   QStringList paths;
-  for (const Record& row : MailAttachTable.Select("MA_ID", {copy["M_ID"]})) paths << row["MA_FILE"].AsString();
+  for (const Record& row : MailAttachTable.Select("MA_ID", {copy["M_ID"]}))
+    paths << row["MA_FILE"].AsString();
   return paths;
 }
 

@@ -24,7 +24,7 @@ struct RecipientList {
 struct MailMessage {
   MailApp app = AppMail;
   QString subject;
-  QString body;  // lines separated by carriage return and line feed
+  QString body;            // lines separated by carriage return and line feed
   bool from_user = false;  // otherwise a notification
   bool reply_requested = false;
   bool registered = false;

@@ -35,11 +35,19 @@ TReadMailForm::TReadMailForm(QWidget* parent, AppContext& context)
 TReadMailForm::~TReadMailForm() { Context().Notifier.OnRefreshMail = {}; }
 
 void TReadMailForm::DefineMail() {
-  for (const auto& [name, size] : {std::pair("M_NAME", 30), {"M_APPLICATION", 10}, {"M_GRIDTIME", 10}, {"M_GRIDMESSAGE", 254}, {"M_XREAD", 1}}) {
+  for (const auto& [name, size] : {std::pair("M_NAME", 30),
+                                   {"M_APPLICATION", 10},
+                                   {"M_GRIDTIME", 10},
+                                   {"M_GRIDMESSAGE", 254},
+                                   {"M_XREAD", 1}}) {
     MailTable.AddCalculatedField(name, FieldType::Text, size);
   }
-  MailTable.SetColumns({{"M_DATE", "DATE", 11}, {"M_APPLICATION", "APPLICATION", 12}, {"M_GRIDTIME", "TIME", 8},
-                        {"M_NAME", "USER", 21}, {"M_SUBJECT", "SUBJECT", 28}, {"M_GRIDMESSAGE", "MESSAGE", 28},
+  MailTable.SetColumns({{"M_DATE", "DATE", 11},
+                        {"M_APPLICATION", "APPLICATION", 12},
+                        {"M_GRIDTIME", "TIME", 8},
+                        {"M_NAME", "USER", 21},
+                        {"M_SUBJECT", "SUBJECT", 28},
+                        {"M_GRIDMESSAGE", "MESSAGE", 28},
                         {"M_XREAD", "READ", 7}});
   MailTable.OnCalcFields = [this] { MailTableCalcFields(); };
   OfferToDeleteDamagedRows(MailTable);
@@ -62,23 +70,22 @@ void TReadMailForm::MailTableCalcFields() {
 }
 
 void TReadMailForm::BuildControls() {
-  const auto button = [](const QString& name, const QString& text, const QString& icon, Handler click) {
+  const auto button = [](const QString& name, const QString& text, const QString& icon,
+                         Handler click) {
     QPushButton* made = Button(name, text, std::move(click));
     made->setIcon(Icon(icon));
     return made;
   };
-  MarkReadBtn = button("MarkReadBtn", "Mark Read", "post", [this] { ForEachChosen([this](RecordId mail) { store_.MarkRead(mail); }); });
+  MarkReadBtn = button("MarkReadBtn", "Mark Read", "post",
+                       [this] { ForEachChosen([this](RecordId mail) { store_.MarkRead(mail); }); });
   MailGrid->IDField = "M_ID";
-  SetContent(Column{Row{RadioGroupView, RadioGroupUser, RadioGroupRead},
-                    Grow(MailGrid),
-                    Grow(BuildDetails()),
-                    Row{button("SendBtn", "Send", "send", [this] { Compose(false, false); }),
-                        button("ReplyBtn", "Reply", "reply", [this] { Compose(true, false); }),
-                        button("ReplyAllBtn", "Reply All", "reply", [this] { Compose(true, true); }),
-                        MarkReadBtn,
-                        button("DeleteBtn", "Delete", "delete", [this] { DeleteClick(); }),
-                        Stretch(),
-                        Button("ExitBtn", "Exit", [this] { accept(); })}});
+  SetContent(Column{
+      Row{RadioGroupView, RadioGroupUser, RadioGroupRead}, Grow(MailGrid), Grow(BuildDetails()),
+      Row{button("SendBtn", "Send", "send", [this] { Compose(false, false); }),
+          button("ReplyBtn", "Reply", "reply", [this] { Compose(true, false); }),
+          button("ReplyAllBtn", "Reply All", "reply", [this] { Compose(true, true); }), MarkReadBtn,
+          button("DeleteBtn", "Delete", "delete", [this] { DeleteClick(); }), Stretch(),
+          Button("ExitBtn", "Exit", [this] { accept(); })}});
   SetPopupMenu({Command("SelectAll", "Select All", [this] { SelectAllClick(); })});
   resize(980, 660);
   MailGrid->setFocus();
@@ -88,19 +95,26 @@ Item TReadMailForm::BuildDetails() {
   MailText->setReadOnly(true);
   UserListBoxTo->setObjectName("UserListBoxTo");
   UserListBoxCC->setObjectName("UserListBoxCC");
-  for (QListWidget* names : {UserListBoxTo, UserListBoxCC}) names->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-  const Row from{Grow(ReadOnlyEdit(MailTable, "M_NAME")), Label("DateLabel", "Date"), Narrow(ReadOnlyEdit(MailTable, "M_DATE"), 11),
-                 Label("TimeLabel", "Time"), Narrow(ReadOnlyEdit(MailTable, "M_GRIDTIME"), 9)};
-  return Row{Grow(Column{Fields{{Label("FromLabel", "From"), from}, {Label("SubjectLabel", "Subject"), ReadOnlyEdit(MailTable, "M_SUBJECT")}},
-                         Grow(MailText)}, 3),
-             Grow(Column{ReplyPanel, Label("ToLabel", "To"), Grow(UserListBoxTo), Label("CCLabel", "CC"), Grow(UserListBoxCC), AttachBtn})};
+  for (QListWidget* names : {UserListBoxTo, UserListBoxCC})
+    names->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  const Row from{Grow(ReadOnlyEdit(MailTable, "M_NAME")), Label("DateLabel", "Date"),
+                 Narrow(ReadOnlyEdit(MailTable, "M_DATE"), 11), Label("TimeLabel", "Time"),
+                 Narrow(ReadOnlyEdit(MailTable, "M_GRIDTIME"), 9)};
+  return Row{
+      Grow(Column{Fields{{Label("FromLabel", "From"), from},
+                         {Label("SubjectLabel", "Subject"), ReadOnlyEdit(MailTable, "M_SUBJECT")}},
+                  Grow(MailText)},
+           3),
+      Grow(Column{ReplyPanel, Label("ToLabel", "To"), Grow(UserListBoxTo), Label("CCLabel", "CC"),
+                  Grow(UserListBoxCC), AttachBtn})};
 }
 
 void TReadMailForm::FormShow() {
   RadioGroupView->SetItemIndex(kReceived);
   RadioGroupUser->SetItemIndex(kAll);
   RadioGroupRead->SetItemIndex(kUnread);
-  RadioGroupView->OnClick = RadioGroupUser->OnClick = RadioGroupRead->OnClick = [this] { ChooseView(); };
+  RadioGroupView->OnClick = RadioGroupUser->OnClick =
+      RadioGroupRead->OnClick = [this] { ChooseView(); };
   MailTable.Source().OnDataChange = [this](Field*) { ShowCopy(); };
   ChooseView();
 }
@@ -113,7 +127,8 @@ void TReadMailForm::ChooseView() {
   MailGrid->SetSelectedIDs({});
   // Held, so that nobody else's mail shows between the tag and the range.
   const ControlsHold hold(MailTable);
-  MailTable.SetIndexName(ViewTag(RadioGroupView->ItemIndex(), RadioGroupUser->ItemIndex(), RadioGroupRead->ItemIndex()));
+  MailTable.SetIndexName(ViewTag(RadioGroupView->ItemIndex(), RadioGroupUser->ItemIndex(),
+                                 RadioGroupRead->ItemIndex()));
   MailTable.SetRangeTo({Context().User.CurrentUserId});
 }
 
@@ -136,7 +151,8 @@ void TReadMailForm::ShowCopy() {
 void TReadMailForm::ShowNames(QListWidget& list, const std::vector<RecordId>& users) const {
   QStringList names;
   for (const RecordId id : users) {
-    if (const Record user = UsersTable.Lookup("S_USER_ID", {id})) names << user["S_USERNAME"].AsString();
+    if (const Record user = UsersTable.Lookup("S_USER_ID", {id}))
+      names << user["S_USERNAME"].AsString();
   }
   names.removeDuplicates();
   list.clear();
@@ -145,7 +161,8 @@ void TReadMailForm::ShowNames(QListWidget& list, const std::vector<RecordId>& us
 
 void TReadMailForm::Compose(bool reply, bool to_all) {
   if (reply && MailTable.IsEmpty()) return;
-  TSendMailForm(this, Context(), {AppMail, MailTable["M_ID"].AsInteger(), reply, to_all, true}).ShowModal();
+  TSendMailForm(this, Context(), {AppMail, MailTable["M_ID"].AsInteger(), reply, to_all, true})
+      .ShowModal();
   MailTable.Refresh();
 }
 

@@ -39,9 +39,12 @@ class TReadMailForm : public TDialog {
   Table& UsersTable = AddTable("UsersTable", Context().Users(), "S_USER_ID");
 
   TRadioGroup* RadioGroupView = new TRadioGroup("RadioGroupView", "View", {"Sent", "Received"}, 2);
-  TRadioGroup* RadioGroupUser = new TRadioGroup("RadioGroupUser", "Kind", {"User Messages", "Notifications", "All"}, 3);
-  TRadioGroup* RadioGroupRead = new TRadioGroup("RadioGroupRead", "State", {"Read", "Unread", "All"}, 3);
-  TKVDBGrid* MailGrid = new TKVDBGrid("MailGrid", MailTable, 3, kDefaultGridOptions & ~(dgEditing | dgPostOnLooseFocus));
+  TRadioGroup* RadioGroupUser =
+      new TRadioGroup("RadioGroupUser", "Kind", {"User Messages", "Notifications", "All"}, 3);
+  TRadioGroup* RadioGroupRead =
+      new TRadioGroup("RadioGroupRead", "State", {"Read", "Unread", "All"}, 3);
+  TKVDBGrid* MailGrid = new TKVDBGrid("MailGrid", MailTable, 3,
+                                      kDefaultGridOptions & ~(dgEditing | dgPostOnLooseFocus));
   TMemo* MailText = new TMemo("MailText", 6);
   QListWidget* UserListBoxTo = new QListWidget;
   QListWidget* UserListBoxCC = new QListWidget;

@@ -5,7 +5,8 @@
 
 namespace vantorel {
 
-RecipientPicker::RecipientPicker(const QString& side, const QString& title, Table& users, Table& groups)
+RecipientPicker::RecipientPicker(const QString& side, const QString& title, Table& users,
+                                 Table& groups)
     : users_(users),
       groups_(groups),
       SelectFrom(new TRadioGroup("SelectFrom" + side, {}, {"Groups", "Users"}, 2)),
@@ -30,7 +31,8 @@ RecipientPicker::RecipientPicker(const QString& side, const QString& title, Tabl
 std::vector<RecordId> RecipientPicker::Chosen() const {
   std::vector<RecordId> chosen;
   chosen.reserve(UserListBox->count());
-  for (int i = 0; i < UserListBox->count(); ++i) chosen.push_back(UserListBox->item(i)->data(Qt::UserRole).toInt());
+  for (int i = 0; i < UserListBox->count(); ++i)
+    chosen.push_back(UserListBox->item(i)->data(Qt::UserRole).toInt());
   return chosen;
 }
 
@@ -52,7 +54,8 @@ void RecipientPicker::Picked() {
   }
   if (!OffersGroups()) return Add(id);
   for (const Record& user : users_.Select({}, {})) {
-    if (std::ranges::count(ParseUserGroupList(user["S_T_GROUP"].AsString()), id) > 0) Add(user["S_USER_ID"].AsInteger());
+    if (std::ranges::count(ParseUserGroupList(user["S_T_GROUP"].AsString()), id) > 0)
+      Add(user["S_USER_ID"].AsInteger());
   }
 }
 

@@ -16,9 +16,9 @@ TSendMailForm::TSendMailForm(QWidget* parent, AppContext& context, MailRequest r
 void TSendMailForm::BuildControls() {
   Send->setIcon(Icon("send"));
   SetContent(Column{Row{Grow(to_.Controls()), Grow(cc_.Controls())},
-                    Fields{{Label("SubjectLabel", "Subject"), SubjectEdit}},
-                    Grow(MailText),
-                    Row{AttachBtn, Reply, Register, Stretch(), Send, Button("Forget", "Forget", [this] { reject(); })}});
+                    Fields{{Label("SubjectLabel", "Subject"), SubjectEdit}}, Grow(MailText),
+                    Row{AttachBtn, Reply, Register, Stretch(), Send,
+                        Button("Forget", "Forget", [this] { reject(); })}});
   resize(760, 520);
 }
 
@@ -27,7 +27,8 @@ void TSendMailForm::FormShow() {
   ShowSubject(request_.PresetSubject);
   EnableSend();
   if (request_.IsReply) return Answer(store_.Copy(request_.MailId));
-  if (request_.CallerApp != AppMail) MailText->SetText(request_.PresetLine1 + "\r\n" + request_.PresetLine2);
+  if (request_.CallerApp != AppMail)
+    MailText->SetText(request_.PresetLine1 + "\r\n" + request_.PresetLine2);
 }
 
 void TSendMailForm::Answer(const Record& copy) {
@@ -57,7 +58,9 @@ void TSendMailForm::ShowSubject(const QString& subject) {
   SubjectEdit->setText(subject);
 }
 
-void TSendMailForm::EnableSend() { Send->setEnabled(!to_.Chosen().empty() && !SubjectEdit->text().isEmpty()); }
+void TSendMailForm::EnableSend() {
+  Send->setEnabled(!to_.Chosen().empty() && !SubjectEdit->text().isEmpty());
+}
 
 void TSendMailForm::AttachBtnClick() {
   TAttachForm dialog(this, Context(), attachments_);

@@ -49,9 +49,9 @@ class TSendMailForm : public TDialog {
   QPushButton* Send = Button("Send", "Send", [this] { SendClick(); });
 };
 
-// The Notify button of a contact or a schedule entry. Without an `earlier` notification it offers the
-// preset texts; with one it answers everybody who got that. Returns the id that the record should
-// keep: the new send's, `earlier` when nothing was sent, or 0 when that one is gone.
+// The Notify button of a contact or a schedule entry. Without an `earlier` notification it offers
+// the preset texts; with one it answers everybody who got that. Returns the id that the record
+// should keep: the new send's, `earlier` when nothing was sent, or 0 when that one is gone.
 RecordId ComposeNotification(QWidget* parent, AppContext& context, MailApp app, RecordId earlier,
                              const QString& subject, const QString& line1, const QString& line2);
 
