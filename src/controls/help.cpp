@@ -44,7 +44,7 @@ std::optional<int> SectionFor(const std::vector<Section>& guide, const QString& 
 }
 
 // Markdown as Qt reads it has hardly any room between its paragraphs, and none in its tables.
-void Loosen(QTextDocument& document, const QColor& line_color) {
+void Loosen(QTextDocument& document, const QColor& table_color) {
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
     QTextCursor cursor(block);
     if (cursor.currentTable() != nullptr) continue;
@@ -58,9 +58,10 @@ void Loosen(QTextDocument& document, const QColor& line_color) {
     auto* table = qobject_cast<QTextTable*>(frame);
     if (table == nullptr) continue;
     QTextTableFormat format = table->format();
-    format.setBorderCollapse(true);
-    format.setBorder(1);
-    format.setBorderBrush(line_color);
+    format.setBorder(0);
+    format.setCellSpacing(0);
+    format.setBackground(table_color);
+    format.setTopMargin(6);
     format.setCellPadding(5);
     format.setBottomMargin(10);
     table->setFormat(format);
@@ -107,7 +108,7 @@ class HelpWindow : public QWidget {
   void ShowPage() {
     if (sections_->currentRow() < 0) return;
     page_->setMarkdown(guide_.at(sections_->currentRow()).markdown);
-    Loosen(*page_->document(), palette().color(QPalette::Mid));
+    Loosen(*page_->document(), QApplication::palette().color(QPalette::Window));
   }
 
   const std::vector<Section> guide_ = ReadGuide();

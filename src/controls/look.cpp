@@ -44,7 +44,8 @@ class SvgIcon : public QIconEngine {
   SvgIcon(QByteArray svg, const QColor& color) : svg_(std::move(svg)), color_(color) {}
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
-    const QColor color = mode == QIcon::Disabled ? kFadedInk : color_;
+    QColor color = mode == QIcon::Disabled ? kFadedInk : color_;
+    if (mode == QIcon::Selected) color = Qt::white;
     QSvgRenderer(QByteArray(svg_).replace("currentColor", color.name().toLatin1()))
         .render(painter, rect);
   }

@@ -5,6 +5,7 @@
 #include <QTextBrowser>
 
 #include "controls/date_picker.h"
+#include "controls/grid.h"
 #include "controls/trial_form.h"
 
 namespace vantorel::test {
@@ -17,12 +18,15 @@ QString Heading(const QWidget& owner) {
 }
 
 TEST_F(HelpTest, F1OpensTheSectionOfTheFormEvenBesideAModalDialog) {
-  auto& form = Open<TrialForm>(admin, [](TrialForm&) { return new TEdit("Name"); });
+  auto& form = Open<TrialForm>(admin, [&](TrialForm& trial) {
+    return Column{new TEdit("Name"),
+                  new TKVDBGrid("Grid", trial.AddTable("People", admin.People()))};
+  });
   Press(Qt::Key_F1);
   EXPECT_EQ(Heading(form), "Contents");
   TakePicture(Find(form, "HelpForm"), "help");
   form.HelpContext = 100;
-  Focus(Find(form, "Name"));
+  Focus(Find(form, "Grid"));
   Press(Qt::Key_F1);
   EXPECT_EQ(Heading(form), "Product information");
 
