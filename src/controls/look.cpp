@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGroupBox>
 #include <QIconEngine>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QSvgRenderer>
+#include <array>
 #include <span>
 
 #include "dataset/text.h"
@@ -15,6 +17,7 @@ namespace {
 
 const QColor kInk(0x1F, 0x29, 0x37);
 const QColor kFadedInk(0x9A, 0xA1, 0xAC);
+const QColor kGround(0xF3, 0xF4, 0xF6);
 const QColor kAccent(0x25, 0x63, 0xC9);
 
 // Fusion, a little roomier, and without the stock pictures on dialog buttons.
@@ -29,6 +32,41 @@ class ProgramStyle : public QProxyStyle {
         type == CT_LineEdit || type == CT_ComboBox || type == CT_PushButton || type == CT_SpinBox;
     return one_line && widget != nullptr ? size.expandedTo({0, widget->fontMetrics().height() + 10})
                                          : size;
+  }
+
+  // These have a light ground of their own, but Fusion draws on it in the colour of the form's
+  // text.
+  using QProxyStyle::polish;
+  void polish(QWidget* widget) override {
+    QProxyStyle::polish(widget);
+    const auto is = [&](const char* kind) { return widget->inherits(kind); };
+    if (std::ranges::none_of(
+            std::array{"QAbstractSpinBox", "QComboBox", "QHeaderView", "QScrollBar", "QTabBar"},
+            is))
+      return;
+    QPalette light = widget->palette();
+    light.setColor(QPalette::Window, kGround);
+    light.setColor(QPalette::WindowText, kInk);
+    light.setColor(QPalette::Disabled, QPalette::WindowText, kFadedInk);
+    widget->setPalette(light);
+  }
+
+  // A group's frame is a tint of the text's colour, and so shows on any form colour.
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element != PE_FrameGroupBox)
+      return QProxyStyle::drawPrimitive(element, option, painter, widget);
+    const auto* group = qobject_cast<const QGroupBox*>(widget);
+    const int top =
+        group != nullptr && !group->title().isEmpty() ? option->fontMetrics.height() + 3 : 0;
+    QColor line = option->palette.color(QPalette::Active, QPalette::WindowText);
+    line.setAlpha(line.lightness() > 128 ? 90 : 40);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(line);
+    painter->setBrush(QColor(255, 255, 255, line.lightness() > 128 ? 12 : 90));
+    painter->drawRoundedRect(QRectF(option->rect).adjusted(0.5, top + 0.5, -0.5, -0.5), 4, 4);
+    painter->restore();
   }
 
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -66,13 +104,13 @@ class SvgIcon : public QIconEngine {
 };
 
 QPalette ProgramPalette() {
-  QPalette palette(QColor(0xF7, 0xF8, 0xFA), QColor(0xF3, 0xF4, 0xF6));
+  QPalette palette(QColor(0xF7, 0xF8, 0xFA), kGround);
   for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
     palette.setColor(role, kInk);
     palette.setColor(QPalette::Disabled, role, kFadedInk);
   }
   palette.setColor(QPalette::Base, Qt::white);
-  palette.setColor(QPalette::Disabled, QPalette::Base, QColor(0xF3, 0xF4, 0xF6));
+  palette.setColor(QPalette::Disabled, QPalette::Base, kGround);
   palette.setColor(QPalette::AlternateBase, QColor(0xF8, 0xF9, 0xFB));
   palette.setColor(QPalette::Mid, QColor(0xD5, 0xD9, 0xE0));
   palette.setColor(QPalette::PlaceholderText, kFadedInk);

@@ -39,21 +39,20 @@ QPoint Aim(const QWidget& surface, QPoint at) {
   return box ? QPoint(8, surface.height() / 2) : surface.rect().center();
 }
 
-void SendMouse(QWidget& surface, QEvent::Type type, QPoint at,
-               Qt::KeyboardModifiers modifiers = {}) {
-  QMouseEvent event(type, at, surface.mapToGlobal(at),
-                    type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, modifiers);
-  QSpontaneKeyEvent::setSpontaneous(&event);
-  qApp->notify(&surface, &event);
-}
-
 void SendKey(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers) {
   QTest::sendKeyEvent(QTest::Click, &Focused(), key, text, modifiers);
   Settle();
 }
 
 }  // namespace
+
+void SendMouse(QWidget& surface, QEvent::Type type, QPoint at, Qt::KeyboardModifiers modifiers) {
+  QMouseEvent event(type, at, surface.mapToGlobal(at),
+                    type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, modifiers);
+  QSpontaneKeyEvent::setSpontaneous(&event);
+  qApp->notify(&surface, &event);
+}
 
 void Settle() {
   for (int round = 0; round < 4; ++round) {

@@ -25,6 +25,10 @@ Component& Find(const QObject& form, const QString& name) {
   return *hidden;
 }
 
+// One event of the left button, as from a real mouse.
+void SendMouse(QWidget& surface, QEvent::Type type, QPoint at,
+               Qt::KeyboardModifiers modifiers = {});
+
 // Runs the event loop until nothing is queued.
 void Settle();
 // Shows a window and gives it the keyboard.
