@@ -70,6 +70,12 @@ void Dataset::BindFields() {
   LayoutChanged();
 }
 
+void Dataset::ForgetStoredFields() {
+  std::erase_if(fields_, [](const Field* field) { return !field->IsCalculated(); });
+  LayoutChanged();
+  std::erase_if(owned_fields_, [](const auto& field) { return !field->IsCalculated(); });
+}
+
 Field* Dataset::FindField(std::string_view name) const {
   const auto found =
       std::ranges::find_if(fields_, [&](Field* field) { return SameText(field->Name(), name); });

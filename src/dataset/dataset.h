@@ -127,6 +127,9 @@ class Dataset {
   virtual engine::Place StoreRow(const engine::Row* before, const engine::Row& row);
   virtual void PrepareNewRow() {}
 
+  // While closed: the next opening makes its fields anew, instead of keeping those of the same
+  // name.
+  void ForgetStoredFields();
   void RequireOpen() const;
   void RequireModifiable() const;
   void Arrive(std::optional<engine::Row> row, bool at_start = false, bool at_end = false,
