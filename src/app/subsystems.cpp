@@ -4,6 +4,7 @@
 #include "comms/mail/read_mail_form.h"
 #include "contacts/companies_form.h"
 #include "contacts/people_form.h"
+#include "schedule/ptm_form.h"
 
 namespace vantorel::subsystems {
 namespace {
@@ -18,7 +19,7 @@ ChildWindow MakeContacts(AppContext& /*context*/) { return {}; }
 
 ChildWindow MakeDeliveries(AppContext& /*context*/) { return {}; }
 
-ChildWindow MakeSchedule(AppContext& /*context*/) { return {}; }
+ChildWindow MakeSchedule(AppContext& context) { return std::make_unique<TPTMmainForm>(context); }
 
 ChildWindow MakeReports(AppContext& /*context*/) { return {}; }
 
@@ -41,9 +42,11 @@ ChildWindow MakeChildWindow(Application application, AppContext& context) {
   }
 }
 
-void CatchUpRecurringTasks(TMainForm& /*main*/) {}
+void CatchUpRecurringTasks(TMainForm& main) { Series(main.Context()).UpdateRecurringTasks(); }
 
-void RefreshSchedule(TChildForm& /*schedule*/) {}
+void RefreshSchedule(TChildForm& schedule) {
+  dynamic_cast<TPTMmainForm&>(schedule).RefreshSchedule();
+}
 
 void ReadMail(TMainForm& main) { TReadMailForm(&main, main.Context()).ShowModal(); }
 

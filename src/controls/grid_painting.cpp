@@ -106,6 +106,8 @@ void TKVDBGrid::PaintCell(QPainter& painter, int column, int line, bool picked) 
     DrawRightEdge(painter, cell,
                   column + 1 == FixedColumnCount() ? palette().mid().color() : faint);
   painter.setPen((highlighted ? palette().highlightedText() : palette().text()).color());
+  if (const QColor ink = TextColor && !highlighted ? TextColor(field) : QColor(); ink.isValid())
+    painter.setPen(ink);
   DrawText(painter, cell.adjusted(kCellPadding, 0, -kCellPadding / 2, 0), field.AsString(), field);
   Fire(OnDrawDataCell, painter, cell, field);
 }

@@ -197,6 +197,8 @@ enum class Msg {
   // Dialer, 260 to 269.
 
   // Schedule, 270 to 289.
+  PrivateEntry = 270,
+  EntryIsGone = 271,
 
   // Reports and labels, 290 to 309.
 

@@ -25,7 +25,7 @@ class Field {
 
   Datum Value() const;
   bool IsNull() const { return Value().IsNull(); }
-  QString AsString() const { return Value().AsString(); }
+  QString AsString() const { return Concealed && Concealed() ? QString() : Value().AsString(); }
   int AsInteger() const { return Value().AsInteger(); }
   double AsFloat() const { return Value().AsFloat(); }
   bool AsBoolean() const { return Value().AsBoolean(); }
@@ -49,6 +49,7 @@ class Field {
   bool Required = false;  // a save is refused while it is null
   bool ReadOnly = false;  // to the user; the program may still set it
   std::function<void()> OnChange;
+  std::function<bool()> Concealed;  // true: in this row the field shows no text, in any control
 
  private:
   friend class Dataset;

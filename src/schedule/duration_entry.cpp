@@ -1,5 +1,7 @@
 #include "schedule/duration_entry.h"
 
+#include <QKeyEvent>
+
 #include "base/scoped_value.h"
 #include "controls/guard.h"
 #include "controls/layout.h"
@@ -39,6 +41,12 @@ void DurationEntry::ShowField(const Field* field) {
 void DurationEntry::ShowState() {
   number_->setReadOnly(!AcceptsInput());
   unit_->setEnabled(AcceptsInput());
+}
+
+// A grid hands the first key that is typed to the entry as a whole.
+void DurationEntry::keyPressEvent(QKeyEvent* event) {
+  if (event->text().isEmpty() || !event->text().front().isDigit()) return event->ignore();
+  number_->event(event);
 }
 
 void DurationEntry::Show(double days) {

@@ -27,6 +27,7 @@ class DurationEntry : public QWidget, public FieldLink {
   void ShowField(const Field* field) override;
   void WriteField(Field&) override {}
   void ShowState() override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void Enter(bool unit_chosen);

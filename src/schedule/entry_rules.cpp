@@ -71,7 +71,8 @@ void EntryRules::PrepareSave() {
   }
   if (entries_["T_RMPERIOD"].IsNull()) entries_["T_RMPERIOD"].Set(entries_["T_REM_TIME"].Value());
   FollowWithReminder();
-  const Key group{entries_["S_USER_ID"].Value(), entries_["T_TASKGRID"].AsInteger()};
+  if (entries_["T_TASKGRID"].IsNull()) entries_["T_TASKGRID"].Set(0);
+  const Key group{entries_["S_USER_ID"].Value(), entries_["T_TASKGRID"].Value()};
   entries_["T_TASKGRNM"].Set(groups_.Lookup("USER_ID", group)["PG_NAME"]);
   StampEntry(context_, entries_);
   ContinueSeries();  // last, when nothing can refuse the save any more

@@ -23,8 +23,7 @@ class EntryRules {
   Handler OnNewEntry;  // the writer's own defaults
   Handler OnCheck;     // the writer's own checks and fields, before anything else is saved
 
-  // The row as it was when the edit began; false for a new one.
-  const Record& Stored() const { return TaskBuffer; }
+  // Since the edit began.
   bool Changed(const char* field) const { return TaskBuffer[field] != entries_[field].Value(); }
   Series& Instances() { return series_; }
 
@@ -39,7 +38,7 @@ class EntryRules {
 
   AppContext& context_;
   Table& entries_;
-  Record TaskBuffer;
+  Record TaskBuffer;  // the row as it was when the edit began; false for a new one
   Series series_;
   Table groups_;
   IdCounterTable ids_;

@@ -11,6 +11,7 @@ namespace vantorel {
 
 inline constexpr int kMinutesPerDay = 24 * 60;
 inline constexpr const char* kDefaultDuration = "0015";
+inline constexpr double kDefaultLeadTime = 15.0 / kMinutesPerDay;
 
 inline int MinutesOf(QTime time) { return time.msecsSinceStartOfDay() / 60'000; }
 inline QTime TimeAfter(int minutes) { return QTime(0, 0).addSecs(60 * minutes); }
@@ -18,6 +19,7 @@ inline QTime TimeAfter(int minutes) { return QTime(0, 0).addSecs(60 * minutes); 
 std::optional<int> MinutesIn(const Datum& hour_minute_text);
 // "hh:nn", with as many hours as it takes.
 QString FormatMinutes(int minutes);
+QString FormatDayInFull(QDate date);  // as in "Tuesday 10 March 2026"
 
 // A moment as T_TDATEREM keeps it: day 1 is 1 January 0001, and the fraction is the time of day.
 double DaySerial(QDate date, int minutes = 0);

@@ -66,6 +66,7 @@ void FillStaffAndLists(AppContext& user) {
 void FillOffice(AppContext& user, int rows) {
   FillStaffAndLists(user);
   FillCompanies(user, rows);
+  FillSchedule(user, rows);
   FillMail(user, rows);
 }
 

@@ -36,6 +36,9 @@ std::vector<RecordId> LoginUsers(AppContext& user);
 void FillStaffAndLists(AppContext& user);
 // Latin and Greek companies, with two people each on average.
 void FillCompanies(AppContext& user, int companies, unsigned seed = 1);
+// Everybody's open tasks and today's appointments, which are the same whatever the size, and years
+// of history.
+void FillSchedule(AppContext& user, int rows, unsigned seed = 1);
 // Copies of mail, spread over all users.
 void FillMail(AppContext& user, int copies, unsigned seed = 1);
 

@@ -1,0 +1,150 @@
+#include "schedule/ptm_fixture.h"
+
+namespace vantorel::test {
+namespace {
+
+class RecurringTaskTest : public PtmTest {
+ protected:
+  using Script = std::function<void(QDialog&)>;
+
+  void EditMaster(const Script& script) {
+    ShowTab(kRecurring);
+    ExpectDialog("PTMRTaskForm", [&](QDialog& dialog) {
+      script(dialog);
+      if (dialog.isVisible()) Click(dialog, "CloseBtn");
+    });
+    DoubleClick(Tasks(), Task(0));
+  }
+
+  void EditRule(QDialog& master, const Script& script) {
+    ExpectDialog("RTaskForm", [&](QDialog& editor) {
+      script(editor);
+      Click(editor, "CloseForm");
+    });
+    Click(master, "RecurrenceBtn");
+  }
+};
+
+TEST_F(RecurringTaskTest, ANewMasterIsCheckedAndGetsItsFirstInstance) {
+  OpenSchedule();
+  ShowTab(kRecurring);
+  ExpectDialog("PTMRTaskForm", [&](QDialog& dialog) {
+    ExpectMessage(Msg::TaskNeedsDescription);
+    Click(dialog, "RecurrenceBtn");
+    Fill(dialog, "DESCRIPTIO", "Back up the files");
+    Fill(dialog, "T_DATEFR_P", "");
+    ExpectMessage(Msg::SeriesNeedsStart);
+    Click(dialog, "RecurrenceBtn");
+    Fill(dialog, "T_DATEFR_P", "14/03/2026");
+    Fill(dialog, "T_DATETO_P", "13/03/2026");
+    ExpectMessage(Msg::SeriesEndsBeforeStart);
+    Click(dialog, "NavigatorPost");
+    Fill(dialog, "T_DATETO_P", "");
+    Fill(dialog, "TimeDText", "1");
+    Click(dialog, "REMINDFLG");
+    TakePicture(dialog, "recurring-task");
+    Click(dialog, "NavigatorPost");
+    EXPECT_EQ(InstancesOf(1), "14*");
+    EditRule(dialog, [](QDialog&) {});  // Monday to Friday
+    Click(dialog, "CloseBtn");
+  });
+  Choose(*form, "NewTask");
+  EXPECT_EQ(InstancesOf(1), "16*");
+  EXPECT_TRUE(Entry(2)["T_REMINDFL"].AsBoolean());
+  EXPECT_TRUE(IsDueAt(Entry(2), March(15)));
+  EXPECT_TRUE(Entry(2)["T_DATETO_P"].IsNull());
+}
+
+TEST_F(RecurringTaskTest, TheEditorWritesOnlyCompleteRulesAndReadsThemBack) {
+  using Choices = std::vector<std::pair<QString, int>>;
+  const struct {
+    Choices choices;
+    QString day, rule, first;
+  } cases[] = {
+      {{{"RadioType", 0}, {"RadioDay", 1}}, "", "01", "10/03/2026"},
+      {{{"RadioType", 3}, {"RadioMonth", 0}}, "5", "3005", "05/04/2026"},
+      {{{"RadioType", 5}, {"RadioMonth", 0}}, "32", "3005", ""},
+      {{{"RadioType", 1}}, "", "3005", ""},
+      {{{"RadioType", 4}, {"RadioMonth", 1}, {"ComboOrder", 4}, {"ComboDay", 6}},
+       "",
+       "4146",
+       "27/03/2026"},
+      {{{"RadioType", 6}, {"RadioYear", 0}, {"ComboMonth", 1}}, "31", "603101", "28/02/2027"},
+      {{{"RadioYear", 1}, {"ComboOrder", 1}, {"ComboDay", 3}, {"ComboMonth1", 10}},
+       "",
+       "611310",
+       "10/11/2026"}};
+  const RecordId master = AddSeries(admin, "Report", "00", March(2));
+  OpenSchedule();
+  EditMaster([&](QDialog& dialog) {
+    for (const auto& each : cases) {
+      EditRule(dialog, [&](QDialog& editor) {
+        for (const auto& [name, item] : each.choices) ChooseItem(editor, name, item);
+        if (!each.day.isEmpty()) Fill(editor, "EditDay", each.day);
+        EXPECT_EQ(TextOf(editor, "FirstDate"),
+                  each.first.isEmpty() ? admin.GetLangMessage(Msg::RuleIncomplete)
+                                       : admin.GetLangMessage(Msg::FirstOccurrence) + each.first);
+        TakePicture(editor, "rule-" + each.rule);
+      });
+      EditRule(dialog, [](QDialog&) {});
+      EXPECT_EQ(Entry(master)["T_REC_TIME"].AsString(), each.rule);
+    }
+  });
+  EXPECT_EQ(Entry(2)["T_DATETODO"], Datum(QDate(2026, 11, 10)));
+}
+
+TEST_F(RecurringTaskTest, SavingAMasterNeverRewindsItsSeries) {
+  const RecordId master = AddSeries(admin, "Post", "01", March(8), March(11));
+  Series(admin).UpdateRecurringTasks();
+  OpenSchedule();
+  EditMaster([](QDialog& dialog) { Fill(dialog, "DESCRIPTIO", "Parcels"); });
+  EXPECT_EQ(InstancesOf(master), "8 9 10*");
+
+  ShowTab(kToDo);
+  EXPECT_EQ(ShownTasks(), "Post|Post|Parcels");
+  for (int i = 0; i < 2; ++i) {
+    Click(Tasks(), Task(2));
+    Click(*form, "CompletedBitBtn");
+  }
+  EditMaster([&](QDialog& dialog) {
+    Fill(dialog, "DESCRIPTIO", "Letters\n");
+    ExpectMessage("Delete Record?");
+    ExpectMessage(Msg::SeriesHasNoLatestInstance);
+    Click(dialog, "NavigatorDelete");
+    Fill(dialog, "T_DATETO_P", "");
+  });
+  EXPECT_EQ(InstancesOf(master), "8 9 10 11 12*");
+
+  EditMaster([](QDialog& dialog) { Fill(dialog, "T_DATEFR_P", "20/03/2026"); });
+  EXPECT_EQ(InstancesOf(master), "8 9 10 11 20*");
+}
+
+TEST_F(RecurringTaskTest, AnUndeletedInstanceDoesNotForkItsSeries) {
+  const RecordId master = AddSeries(admin, "Post", "01", March(10));
+  OpenSchedule();
+  const auto delete_and_undelete = [&](const Handler& between) {
+    ExpectMessage("Delete record?");
+    Press(Qt::Key_Delete, Qt::ControlModifier);
+    between();
+    ExpectDialog("UndeleteForm", [](QDialog& dialog) {
+      while (Find(dialog, "UndeleteBtn").isEnabled()) Click(dialog, "UndeleteBtn");
+      Click(dialog, "CloseBtn");
+    });
+    Choose(*form, "UndeleteRecords");
+  };
+  Click(Tasks(), Task(0));
+  delete_and_undelete([] {});
+  EXPECT_EQ(InstancesOf(master), "10 11*");
+
+  ShowTab(kRecurring);
+  Click(Tasks(), Task(0));
+  delete_and_undelete([&] {
+    EXPECT_EQ(InstancesOf(master), "10");
+    AddEntry(admin, "Post",
+             {{"T_RECUR_ID", master}, {"T_L_INSTAN", true}, {"T_DATETODO", March(12)}});
+  });
+  EXPECT_EQ(InstancesOf(master), "10 11 12*");
+}
+
+}  // namespace
+}  // namespace vantorel::test
