@@ -1,5 +1,10 @@
 #include "app/subsystems.h"
 
+#include "admin/db_utils_form.h"
+#include "admin/deleted_form.h"
+#include "admin/name_editors.h"
+#include "admin/rights_form.h"
+#include "admin/user_form.h"
 #include "app/main_window.h"
 #include "comms/mail/read_mail_form.h"
 #include "contacts/companies_form.h"
@@ -60,17 +65,19 @@ void EditDialSettings(TMainForm& /*main*/) {}
 
 void ViewDialLog(TMainForm& /*main*/) {}
 
-void EditUsers(TMainForm& /*main*/) {}
+void EditUsers(TMainForm& main) { TUserForm(&main, main.Context()).ShowModal(); }
 
-void EditLookupLists(TMainForm& /*main*/) {}
+void EditLookupLists(TMainForm& main) { TResourceForm(&main, main.Context()).ShowModal(); }
 
-void MaintainDatabase(TMainForm& /*main*/) {}
+void MaintainDatabase(TMainForm& main) { TDBUtilsForm(&main, main.Context()).ShowModal(); }
 
-void ShowDeletionStatus(TMainForm& /*main*/) {}
+void ShowDeletionStatus(TMainForm& main) { TDeletedForm(&main, main.Context()).ShowModal(); }
 
 void Import(TMainForm& /*main*/) {}
 
-void EditGrantedRights(TDialog& /*preferences*/) {}
+void EditGrantedRights(TDialog& preferences) {
+  TRightsForm(&preferences, preferences.Context()).ShowModal();
+}
 
 void ShowGuide(TMainForm& /*main*/, int /*help_context*/) {}
 

@@ -77,6 +77,11 @@ class AppContext {
   // Refuses with Msg::LowResources when too few are free to open another window.
   void RequireFreeResources();
 
+  // In bytes, on the disk of a folder that exists. Only tests replace it.
+  std::function<uint64_t(const Path&)> FreeDiskSpace = [](const Path& folder) {
+    return std::filesystem::space(folder).available;
+  };
+
   NotifierLink Notifier;
   Shell* MainWindow = &no_shell_;
   void ForgetMainWindow() { MainWindow = &no_shell_; }

@@ -205,6 +205,14 @@ enum class Msg {
   // Exchange, 310 to 329.
 
   // Administration, 330 to 359.
+  LoginTaken = 330,
+  LastAdministrator = 331,
+  UserNameTooLong = 332,
+  PrivatePathNotFull = 333,
+  UserTableNotZapped = 334,
+  NoBackup = 335,
+  CharacterNotAllowed = 336,  // followed by the character
+  ListNamesTooLong = 337,
 };
 
 }  // namespace vantorel

@@ -1,6 +1,25 @@
 #include "core/translations.h"
 
 namespace vantorel {
+namespace {
+
+struct Span {
+  qsizetype start;
+  qsizetype size;
+};
+
+std::optional<Span> FindCodedText(const QString& line, const QString& code) {
+  // A code starts a group: the "D," at the end of an English word is none.
+  for (qsizetype at = line.indexOf(code + ','); at >= 0; at = line.indexOf(code + ',', at + 1)) {
+    if (at > 0 && line[at - 1] != '|' && line[at - 1] != '!') continue;
+    const qsizetype start = at + code.size() + 1;
+    const qsizetype end = line.indexOf('|', start);
+    if (end >= 0) return Span{start, end - start};
+  }
+  return {};
+}
+
+}  // namespace
 
 QString LanguageCode(int language_index) {
   static const QStringList kCodes = {"00", "GR", "US", "D"};
@@ -8,14 +27,14 @@ QString LanguageCode(int language_index) {
 }
 
 std::optional<QString> LanguageCodedText(const QString& line, const QString& code) {
-  // A code starts a group: the "D," at the end of an English word is none.
-  for (qsizetype at = line.indexOf(code + ','); at >= 0; at = line.indexOf(code + ',', at + 1)) {
-    if (at > 0 && line[at - 1] != '|' && line[at - 1] != '!') continue;
-    const qsizetype start = at + code.size() + 1;
-    const qsizetype end = line.indexOf('|', start);
-    if (end >= 0) return line.mid(start, end - start);
-  }
-  return {};
+  const std::optional<Span> span = FindCodedText(line, code);
+  return span ? std::optional(line.mid(span->start, span->size)) : std::nullopt;
+}
+
+QString WithLanguageCodedText(QString line, const QString& code, const QString& text) {
+  if (const std::optional<Span> span = FindCodedText(line, code))
+    line.replace(span->start, span->size, text);
+  return line;
 }
 
 QStringList SplitList(const QString& text) {

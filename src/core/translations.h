@@ -23,6 +23,8 @@ struct Translation {
 QString LanguageCode(int language_index);
 // One language's text in a line such as "00,May|GR,Μάιος|US,May|".
 std::optional<QString> LanguageCodedText(const QString& line, const QString& code);
+// The line with another text for that language; unchanged when it has none.
+QString WithLanguageCodedText(QString line, const QString& code, const QString& text);
 // The items of a list text, each ended by "|"; the last need not be.
 QStringList SplitList(const QString& text);
 

@@ -2,15 +2,10 @@
 
 #include <QStringList>
 
-#include "base/paths.h"
+#include "core/text_file.h"
 
 // Text files of one value a line, in the code page.
 namespace vantorel {
-
-// Lines may end in either way.
-QStringList ReadLines(const Path& file);
-// Ends each with a carriage return and a line feed. A failure leaves the old file whole.
-void WriteLines(const Path& file, const QStringList& lines);
 
 // Reads such a file from the top. A line that is missing, or is not what is asked for, is an Error
 // of the kind Fault::Damaged that names the file and the line.

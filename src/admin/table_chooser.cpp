@@ -1,0 +1,64 @@
+#include "admin/table_chooser.h"
+
+#include "controls/progress_form.h"
+
+namespace vantorel {
+namespace {
+
+enum Mode { kPrivate, kShared, kCommon };
+
+}  // namespace
+
+TTableChooser::TTableChooser(QWidget* parent, AppContext& context, const QString& name,
+                             const QString& caption)
+    : TDialog(parent, context, name, caption) {
+  FileList->setObjectName("FileList");
+  FileList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  ModeGroup->OnClick = [this] { ModeGroupClick(); };
+}
+
+void TTableChooser::FormShow() {
+  ModeGroup->setEnabled(MayWorkOnAllFolders());
+  ModeGroup->SetItemIndex(MayWorkOnAllFolders() ? kShared : kPrivate);
+}
+
+WorkFolder TTableChooser::ModeFolder() const {
+  if (ModeGroup->ItemIndex() == kCommon)
+    return {WorkMode::CommonTables, Context().Folders.CommonDataDir};
+  return {WorkMode::Databases,
+          Context().DataDirOf(ModeGroup->ItemIndex() == kShared ? DatabaseKind::Shared
+                                                                : DatabaseKind::Private)};
+}
+
+void TTableChooser::LoadFiles(const WorkFolder& folder) {
+  FileList->clear();
+  FileList->addItems(folder.Names());
+}
+
+QStringList TTableChooser::ChosenNames() const {
+  QStringList names;
+  for (int row = 0; row < FileList->count(); ++row) {
+    if (FileList->item(row)->isSelected()) names << FileList->item(row)->text();
+  }
+  return names;
+}
+
+bool TTableChooser::Copy(const TableCopies& copies, Msg caption) {
+  if (!copies.HaveRoom(Context())) {
+    Inform(Msg::NotEnoughDiskSpace);
+    return false;
+  }
+  const Hourglass busy;
+  TProgressForm progress(this, Context());
+  progress.SetProgressCaption(Context().GetLangMessage(caption));
+  progress.SetProgressMax(copies.FileCount());
+  progress.show();
+  Context().Translations.Close();
+  copies.Run(Context(), [&](const QString& file) {
+    progress.SetProgressLabel(file);
+    progress.AddProgress(1);
+  });
+  return true;
+}
+
+}  // namespace vantorel

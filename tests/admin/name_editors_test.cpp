@@ -1,0 +1,77 @@
+#include "admin/name_editors.h"
+
+#include "harness/window_fixture.h"
+
+namespace vantorel::test {
+namespace {
+
+using NameEditors = WindowTest;
+
+void Insert(QWidget& form, const QString& name) {
+  Click(form, "NavigatorInsert");
+  Type(name);
+  Click(form, "NavigatorPost");
+}
+
+TEST_F(NameEditors, AListIsBrowsedByNameWithoutItsBlankRow) {
+  ExpectDialog("ResourceForm", [&](QDialog& form) {
+    EXPECT_EQ(TextOf(form, "DBEdit3"), "ALBANIA");
+    Fill(form, "ResourceLookupCombo", "gree\n");
+    EXPECT_EQ(TextOf(form, "DBEdit3"), "GREECE");
+    TakePicture(form, "resources");
+
+    ChooseItem(form, "FileCombo", 7);
+    EXPECT_EQ(TextOf(form, "DBEdit3"), "E-MAIL");
+    Fill(form, "ResourceLookupCombo", "vis\n");
+    Click(form, "NavigatorEdit");
+    EXPECT_FALSE(Find(form, "FileCombo").isEnabled());
+    EXPECT_FALSE(Find(form, "ResourceLookupCombo").isEnabled());
+    Press(Qt::Key_End);
+    Type("ing");
+    Click(form, "CloseBtn");
+  });
+  TResourceForm(nullptr, admin).ShowModal();
+  EXPECT_EQ(LookupName(Table(admin.Resource("NMED.DBF")), "NMED", 5), "VISITING");
+}
+
+TEST_F(NameEditors, EntriesOfThePrivateListsGetIdsThatAreNeverReused) {
+  admin.AssignFiles(DatabaseKind::Private);
+  ExpectDialog("ResourceForm", [&](QDialog& form) {
+    ChooseItem(form, "FileCombo", 6);
+    Insert(form, "air");
+    ExpectMessage("Delete Record?");
+    Click(form, "NavigatorDelete");
+    Insert(form, "sea");
+    Click(form, "CloseBtn");
+  });
+  TResourceForm(nullptr, admin).ShowModal();
+  const auto rows = RowsOf(admin.Resource("SHIPBY.DBF"));
+  ASSERT_EQ(rows.size(), 2U);
+  EXPECT_EQ(rows[1]["SHIPBY_ID"].AsInteger(), 2);
+  EXPECT_EQ(rows[1]["SHIPBY_NM"].AsString(), "SEA");
+  admin.AssignFiles(DatabaseKind::Shared);
+  EXPECT_EQ(RowsOf(admin.Resource("SHIPBY.DBF")).size(), 1U);
+}
+
+TEST_F(NameEditors, AGroupNeedsANameAndACounterRow) {
+  ExpectDialog("UserGroupsForm", [&](QDialog& form) {
+    Insert(form, "sales");
+    TakePicture(form, "groups");
+    ExpectMessage(Msg::MissingValue);
+    Insert(form, "");
+
+    Table counters(admin.CommonCounters(), "FILE");
+    counters.FindKey({"US_GROUP.DBF"});
+    counters.Delete();
+    Fill(form, "DBEdit3", "office");
+    ExpectMessage(Msg::NoCounterRow);
+    Click(form, "CloseBtn");
+    Click(form, "NavigatorCancel");
+    Click(form, "CloseBtn");
+  });
+  TUserGroupsForm(nullptr, admin).ShowModal();
+  EXPECT_EQ(RowsOf(admin.Common("US_GROUP.DBF")).back()["UG_NAME"].AsString(), "SALES");
+}
+
+}  // namespace
+}  // namespace vantorel::test
