@@ -3,6 +3,8 @@
 #include <QMenuBar>
 
 #include "app/main_window.h"
+#include "app/user_dialogs.h"
+#include "controls/help.h"
 
 namespace vantorel {
 namespace {
@@ -49,8 +51,8 @@ void TMainForm::BuildMenus() {
   const auto command = [this](const char* name, const char* text, void (TMainForm::*handler)()) {
     return Command(name, text, [=, this] { (this->*handler)(); });
   };
-  QAction* product_information = Command("ProductInfoItem", "Product Information",
-                                         [this] { subsystems::ShowGuide(*this, 100); });
+  QAction* product_information =
+      Command("ProductInfoItem", "Product Information", [this] { ShowHelp(this, "100"); });
   product_information->setVisible(false);
 
   MainMenu = {
@@ -60,8 +62,12 @@ void TMainForm::BuildMenus() {
             command("DeleteItem", "&Delete", &TMainForm::FDeleteClick), Separator(),
             AdministrationItem =
                 command("AdministrationItem", "&Administration", &TMainForm::AdministrationClick),
-            Separator(), command("DefaultsItem", "User Preferences", &TMainForm::MDefaultsClick),
-            Separator(), Command("ExitItem", "E&xit", [this] { close(); })},
+            Separator(),
+            Command("ChangePasswordItem", "Change Password",
+                    [this] { TPasswordDlg(this, Context()).ShowModal(); }),
+            Command("InUseItem", "In Use", [this] { TInUseForm(this, Context()).ShowModal(); }),
+            command("DefaultsItem", "User Preferences", &TMainForm::MDefaultsClick), Separator(),
+            Command("ExitItem", "E&xit", [this] { close(); })},
            this),
       Menu("ApplicationsMenu", "&Applications",
            {launch(Companies, "CompaniesItem", "&Companies"),
@@ -80,8 +86,7 @@ void TMainForm::BuildMenus() {
             Separator(), Command("DialLogItem", "View Dial Log", Tool(subsystems::ViewDialLog))},
            this),
       Menu("HelpMenu", "&Help",
-           {Command("ContentsItem", "Contents", [this] { subsystems::ShowGuide(*this, 0); }),
-            product_information,
+           {Command("ContentsItem", "Contents", [this] { ShowHelp(this); }), product_information,
             Command(
                 "AboutItem", "About",
                 [this] { TSplashForm(this, Context(), TSplashForm::Purpose::About).ShowModal(); })},
@@ -126,8 +131,7 @@ QWidget* TMainForm::BuildSpeedBar() {
           Stretch(), launch(Mail, "MailButton", "mail", "Mail", "Electronic Mail"),
           launch(PTM, "PTMButton", "schedule", "Schedule", "Personal Time Management"),
           launch(Reports, "ReportsButton", "reports", "Reports", "Reports"), Divider(),
-          BarButton("HelpButton", "help", "Help", "Help",
-                    [this] { subsystems::ShowGuide(*this, 0); })},
+          BarButton("HelpButton", "help", "Help", "Help", [this] { ShowHelp(this); })},
       3);
   bar->layout()->setSpacing(3);
   // The pictures are dark, so the bar stays light whatever the user's colour.

@@ -2,27 +2,27 @@
 
 namespace vantorel {
 
-TSplashForm::TSplashForm(QWidget* parent, AppContext& context, Purpose purpose)
-    : TDialog(parent, context, "SplashForm", {}) {
+Item ProductBanner(const Item& line) {
   QLabel* picture = Label();
-  picture->setPixmap(Icon("application").pixmap(72, 72));
+  picture->setPixmap(Icon("application").pixmap(64, 64));
   QLabel* title = Untranslated(Heading("TitleLabel", kProductTitle));
   QFont large = title->font();
   large.setPointSize(17);
   title->setFont(large);
-  const auto banner = [&](const Item& line) {
-    Row row{picture, Grow(Column{Stretch(), title, line, Stretch()})};
-    row.layout->setSpacing(18);
-    return row;
-  };
+  const Row banner{picture, Grow(Column{Stretch(), title, line, Stretch()})};
+  banner.layout->setSpacing(18);
+  return banner;
+}
 
+TSplashForm::TSplashForm(QWidget* parent, AppContext& context, Purpose purpose)
+    : TDialog(parent, context, "SplashForm", {}) {
   if (purpose == Purpose::Loading) {
     setWindowFlags(Qt::SplashScreen | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    SetContent(banner(Label("LoadingLabel", "Loading ...")), 32);
+    SetContent(ProductBanner(Label("LoadingLabel", "Loading ...")), 32);
   } else {
-    SetContent(Column{banner(Row{Label("UserLabel", "User Name: "),
-                                 Grow(Untranslated(Label("UserName", context.User.CurrentLogin)))}),
+    QLabel* user = Untranslated(Label("UserName", context.User.CurrentLogin));
+    SetContent(Column{ProductBanner(Row{Label("UserLabel", "User Name: "), Grow(user)}),
                       Row{Stretch(), DefaultButton("OkBtn", "OK", [this] { accept(); })}},
                20);
   }

@@ -79,6 +79,4 @@ void EditGrantedRights(TDialog& preferences) {
   TRightsForm(&preferences, preferences.Context()).ShowModal();
 }
 
-void ShowGuide(TMainForm& /*main*/, int /*help_context*/) {}
-
 }  // namespace vantorel::subsystems

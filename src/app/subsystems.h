@@ -35,6 +35,4 @@ void Import(TMainForm& main);
 // The rights that the user grants to others, over the preferences dialog.
 void EditGrantedRights(TDialog& preferences);
 
-void ShowGuide(TMainForm& main, int help_context);
-
 }  // namespace vantorel::subsystems

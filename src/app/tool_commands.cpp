@@ -1,4 +1,5 @@
 // What the main window does around its modal tools.
+#include "app/defaults_form.h"
 #include "app/main_window.h"
 
 namespace vantorel {
@@ -14,7 +15,17 @@ void TMainForm::AdministrationClick() {
   if (workspace_->CloseAllWindows()) ShowAdminMenu(true);
 }
 
-void TMainForm::MDefaultsClick() { RequireLookupLists(); }
+void TMainForm::MDefaultsClick() {
+  RequireLookupLists();
+  const Hourglass busy;
+  TDefaultsForm(this, Context()).ShowModal();
+  Context().Notifier.PostPreferences(Context().User);
+  ApplyFormColor();
+  for (TChildForm* window : workspace_->Windows()) {
+    window->ApplyFormColor();
+    Guard(window, [window] { window->PreferencesChanged(); });
+  }
+}
 
 void TMainForm::BatchDialClick() {
   Tool(subsystems::DialBatch)();
@@ -29,10 +40,8 @@ void TMainForm::SlaveClick() {
 
 void TMainForm::DatabaseClick() {
   RunExclusively([this] {
-    RunWithoutNotifier([this] {
-      Guard(this, Tool(subsystems::MaintainDatabase));
-      Context().Translations.Close();  // it may have been replaced
-    });
+    RunWithoutNotifier(Tool(subsystems::MaintainDatabase));
+    Context().Translations.Close();  // it may have been replaced
   });
 }
 

@@ -42,4 +42,16 @@ CurrentUser CurrentUser::From(const Record& row) {
   return user;
 }
 
+void CurrentUser::TakePreferences(const Record& row) {
+  const CurrentUser stored = From(row);
+  DefaultCourierId = stored.DefaultCourierId;
+  DefaultCountryId = stored.DefaultCountryId;
+  DayStart = stored.DayStart;
+  DayEnd = stored.DayEnd;
+  TimeSlotIndex = stored.TimeSlotIndex;
+  ReportFontName = stored.ReportFontName;
+  MailTimerMinutes = row["S_M_TIMER"].IsNull() ? 1 : stored.MailTimerMinutes;
+  AutoEdit = stored.AutoEdit;
+}
+
 }  // namespace vantorel

@@ -16,6 +16,8 @@ inline constexpr ColorValue kTeal = 0x00808000;
 struct CurrentUser {
   // From his row of the user table. Throws when a value cannot be read.
   static CurrentUser From(const Record& row);
+  // From the same row after the preferences dialog: what need not wait for the next login.
+  void TakePreferences(const Record& row);
 
   QString CurrentLogin;
   RecordId CurrentUserId = 0;

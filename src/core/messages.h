@@ -178,7 +178,6 @@ enum class Msg {
   NoPasswordField = 204,
   SettingsUnreadable = 205,
   BadMailInterval = 206,
-  DayEndsBeforeStart = 207,
 
   // Controls, 220 to 229.
   RecordLocked = 220,

@@ -5,6 +5,16 @@
 
 namespace vantorel::test {
 
+// Runs the event loop until the condition holds, for as long as a very busy machine may need.
+inline bool Eventually(const std::function<bool()>& condition) {
+  return QTest::qWaitFor(condition, 60'000);
+}
+
+// Where the programs of this build are.
+inline Path BuiltProgram(const char* name) {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
+}
+
 // The real main window, as a user has it after his login. `admin` only looks at the tables: he is
 // another user to the window, so a table that he keeps open stands in the way of exclusive work.
 class MainWindowTest : public WindowTest {
@@ -17,11 +27,13 @@ class MainWindowTest : public WindowTest {
     window.Start();
     window.showNormal();
     window.resize(1024, 740);
-    if (!QTest::qWaitFor([&] { return !window.FirstPaintPending(); }, 60'000))
+    if (!Eventually([&] { return !window.FirstPaintPending(); }))
       throw Error("The main window was never painted");
     Activate(window);
     return window;
   }
+
+  Record UserRow(const QString& login) { return Table(admin.Users()).Lookup("S_LOGIN", {login}); }
 
   void TearDown() override {
     WindowTest::TearDown();

@@ -2,6 +2,8 @@
 
 #include "controls/drag.h"
 #include "controls/editors.h"
+#include "controls/help.h"
+#include "core/months.h"
 #include "main_window_fixture.h"
 
 namespace vantorel::test {
@@ -65,9 +67,6 @@ class MainWindow : public MainWindowTest {
   std::vector<std::string> Heard() { return std::exchange(heard_, {}); }
   static ListeningForm& Active(TMainForm& main) {
     return dynamic_cast<ListeningForm&>(*main.ActiveWindow());
-  }
-  QString InUse() {
-    return Table(admin.Users()).Lookup("S_LOGIN", {"ADMIN"})["S_INUSE"].AsString();
   }
 
   bool broken = false;
@@ -213,12 +212,12 @@ TEST_F(MainWindow, AWindowThatCannotSaveStopsASwitchAndTheExitButNotTheEndOfTheS
     EXPECT_EQ(main.ActiveWindow(), main.Window(Companies));
   }
   EXPECT_FALSE(main.Context().WorkingPrivate());
-  EXPECT_EQ(InUse(), "1");
+  EXPECT_EQ(UserRow("ADMIN")["S_INUSE"].AsString(), "1");
 
   ExpectMessage(Msg::EmptyRecord);
   main.EndSession();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !main.isVisible(); }, 60'000));
-  EXPECT_EQ(InUse(), "0");
+  EXPECT_TRUE(Eventually([&] { return !main.isVisible(); }));
+  EXPECT_EQ(UserRow("ADMIN")["S_INUSE"].AsString(), "0");
 }
 
 TEST_F(MainWindow, SwitchingClosesTheWindowsFirst) {
@@ -234,6 +233,57 @@ TEST_F(MainWindow, SwitchingClosesTheWindowsFirst) {
   Click(main, "SharedButton");
   EXPECT_THAT(Heard(), IsEmpty());
   EXPECT_TRUE(main.Context().WorkingPrivate());
+}
+
+TEST_F(MainWindow, ItReturnsToItsPlaceUnlessThatIsOffTheScreen) {
+  const auto place_at_next_start = [&] {
+    TMainForm next(office.LogIn("ADMIN"));
+    next.Start();
+    return next.isMaximized() ? QRect() : QRect(next.pos(), next.size());
+  };
+  TMainForm& main = StartListening();
+  main.move(4, 20);
+  main.resize(main.minimumSizeHint().width() + 2, 500);
+  Settle();
+  const QRect place(main.pos(), main.size());
+  Choose(main, "ExitItem");
+  EXPECT_FALSE(Exists(MonthFile(admin)));
+  EXPECT_EQ(place_at_next_start(), place);
+
+  for (const auto& [key, value] : {std::pair("Top", "-1"), {"Width", "9000"}, {"Left", "9000"}}) {
+    const QString before = admin.Settings().Read({settings::kMainForm, key});
+    admin.Settings().Write({settings::kMainForm, key}, value);
+    EXPECT_EQ(place_at_next_start(), QRect()) << key;
+    admin.Settings().Write({settings::kMainForm, key}, before);
+  }
+}
+
+TEST_F(MainWindow, AnUnreadableSettingsFileIsReportedAndLeftAlone) {
+  const Path file = admin.Settings().Profile().Location();
+  CreateFolders(file);
+  ExpectMessage(Msg::SettingsUnreadable);
+  TMainForm& main = StartListening();
+  EXPECT_NE(main.Window(Companies), nullptr);
+  Choose(main, "ExitItem");
+  EXPECT_TRUE(is_directory(file));
+}
+
+TEST_F(MainWindow, AFailedCleanUpIsReportedAndTheExitGoesOn) {
+  TMainForm& main = StartListening();
+  Table users(admin.Users(), "S_LOGIN");
+  users.Edit();
+  ExpectMessage(Msg::CleanUpFailed);
+  Click(main, "ExitButton");
+  EXPECT_FALSE(main.isVisible());
+}
+
+TEST_F(MainWindow, EveryWindowOfItsOwnHasAHelpSection) {
+  for (const char* form : {"MainForm", "PasswordForm", "SplashForm", "NewForm", "OpenForm",
+                           "DeleteForm", "DefaultsForm", "PasswordDlg", "InUseForm", "100"})
+    EXPECT_TRUE(HasHelp(form)) << form;
+  TMainForm& main = StartListening();
+  Click(main, "HelpButton");
+  EXPECT_TRUE(Find(main, "HelpForm").isVisible());
 }
 
 }  // namespace

@@ -1,0 +1,177 @@
+#include "app/defaults_form.h"
+
+#include <QColorDialog>
+#include <QFontDialog>
+
+#include "app/startup_list.h"
+#include "app/subsystems.h"
+#include "controls/lookup_combo.h"
+#include "controls/time_edit.h"
+
+namespace vantorel {
+
+TDefaultsForm::TDefaultsForm(QWidget* parent, AppContext& context)
+    : TOwnRowDialog(parent, context, "DefaultsForm", "Defaults") {
+  BuildControls();
+  SetupTable.BeforePost = [this] { CheckValues(); };
+}
+
+void TDefaultsForm::BuildControls() {
+  SetContent(Column{
+      Row{Grow(Column{Grow(GeneralGroup()), NewRecordsGroup()}),
+          Column{ScheduleGroup(), Grow(StartupGroup())}},
+      Row{Button("RightsBtn", "Access Rights", [this] { subsystems::EditGrantedRights(*this); }),
+          Stretch(), Button("CloseBtn", "Close", [this] { accept(); })}});
+}
+
+Item TDefaultsForm::GeneralGroup() {
+  LanguageCombo =
+      Choice("LanguageCombo", {"Hard Coded", "Greek", "English"}, [this] { LanguageChange(); });
+  return Group(
+      "GeneralGroup", "General",
+      Column{Fields{{Label("LanguageLabel", "Language"), LanguageCombo},
+                    {Label("ColorLabel", "Window color"),
+                     Row{Button("SetColorBtn", "Set Color", [this] { SetColorClick(); }),
+                         Button("ResetColorBtn", "Reset to Default Color",
+                                [this] { SetFormColor(kTeal); })}},
+                    {Label("FontLabel", "Report font"),
+                     Row{Grow(Edit(SetupTable, "S_REP_FONT")),
+                         Button("FontBtn", "Choose", [this] { ReportFontClick(); })}},
+                    {Label("MailLabel", "Check mail every"),
+                     Row{Narrow(Edit(SetupTable, "S_M_TIMER"), 4), Label("MinutesLabel", "minutes"),
+                         Stretch()}}},
+             CheckBox("QuickEditCheck", "Quick Edit", SetupTable, "S_AUTOEDIT"), Stretch()});
+}
+
+Item TDefaultsForm::NewRecordsGroup() {
+  const auto choice = [this](const char* field, Lookup lookup) {
+    TKVDBLookupCombo* combo = LookupCombo(SetupTable, field, std::move(lookup));
+    combo->SetShowButton(true);
+    return combo;
+  };
+  return Group(
+      "NewRecordsGroup", "New Records",
+      Fields{{Label("CountryLabel", "Country"),
+              choice("S_COUNTRY", Lookup::OfList(CountryTable, "COUNTRY"))},
+             {Label("CourierLabel", "Courier"),
+              choice("S_COU_ID", {&CourierTable, "S_USER_ID", "S_USERNAME", "COU_NAME"})}});
+}
+
+Item TDefaultsForm::ScheduleGroup() {
+  IntervalCombo = Choice("IntervalCombo", {"  1 Hour", "30 Mins", "15 Mins", "10 Mins", "  5 Mins"},
+                         [this] { Change("S_T_TIMEIN", IntervalCombo->currentIndex()); });
+  BatchReminders = CheckBox("BatchReminders", "Batch Reminders", [this] { BatchRemindersClick(); });
+  return Group("ScheduleGroup", "Schedule",
+               Column{Fields{{Label("HoursLabel", "Business hours"),
+                              Row{TimeEdit(SetupTable, "S_T_HSTART", T30, "09:00"), Label({}, "-"),
+                                  TimeEdit(SetupTable, "S_T_HEND", T30, "17:00"), Stretch()}},
+                             {Label("IntervalLabel", "Interval"), IntervalCombo}},
+                      BatchReminders});
+}
+
+Item TDefaultsForm::StartupGroup() {
+  AllApps->setObjectName("AllApps");
+  AllApps->addItems({"MAIL", "PEOPLE", "COMPANIES", "CONTACTS", "COURIER", "PTM"});
+  StartApps->setObjectName("StartApps");
+  for (QListWidget* list : {AllApps, StartApps}) {
+    list->setFixedHeight(AllApps->sizeHintForRow(0) * AllApps->count() + 12);
+    SetCharacterWidth(list, 22);
+  }
+  On(AllApps, &QListWidget::itemActivated, [this] { AddStartupApplication(); });
+  On(StartApps, &QListWidget::itemActivated, [this] { RemoveStartupApplication(); });
+  return Group("StartupGroup", "Start Up",
+               Column{Row{Column{Label("AllAppsLabel", "All Applications"), AllApps},
+                          Column{Label("StartAppsLabel", "Start Up Applications"), StartApps}},
+                      Label("StartupHint", "Double-click to add or remove.")});
+}
+
+void TDefaultsForm::ShowOwnRow() {
+  ShowStartupList();
+  LanguageCombo->setCurrentIndex(Context().User.LanguageIndex);
+  IntervalCombo->setCurrentIndex(Context().User.TimeSlotIndex);
+  BatchReminders->setEnabled(Guard(this, [this] {
+    BatchReminders->setChecked(Context().Settings().ReadBool(settings::kBatchReminder, false));
+  }));
+}
+
+// An interval that is no number would stop the user's next login.
+void TDefaultsForm::CheckValues() {
+  Field& minutes = SetupTable["S_M_TIMER"];
+  if (std::ranges::all_of(minutes.AsString().trimmed(), [](QChar c) { return c.isDigit(); }))
+    return;
+  SetupTable.FocusControl(minutes);
+  Context().Refuse(Msg::BadMailInterval);
+}
+
+void TDefaultsForm::FormClose() {
+  SetupTable.PostIfEditing();
+  Context().User.TakePreferences(SetupTable.Current());
+  if (AppsChanged) Inform(Msg::TakesEffectAtNextStart);
+}
+
+void TDefaultsForm::Change(std::string_view field, const Datum& value) {
+  if (!SetupTable.IsEditing()) SetupTable.Edit();
+  SetupTable[field].Set(value);
+}
+
+void TDefaultsForm::LanguageChange() {
+  const int language = LanguageCombo->currentIndex();
+  Change("S_LANG", language);
+  Context().User.LanguageIndex = language;
+}
+
+void TDefaultsForm::SetColorClick() {
+  QColorDialog dialog(ToQColor(Context().User.FormColor), this);
+  if (RunModal(dialog)) SetFormColor(ToColorValue(dialog.selectedColor()));
+}
+
+void TDefaultsForm::SetFormColor(ColorValue color) {
+  Change("S_FRMCOLOR", static_cast<int>(color));
+  Context().User.FormColor = color;
+  ApplyFormColor();
+}
+
+void TDefaultsForm::ReportFontClick() {
+  const QString stored = SetupTable["S_REP_FONT"].AsString();
+  QFontDialog dialog(QFont(stored.isEmpty() ? Context().User.ReportFontName : stored), this);
+  if (RunModal(dialog)) Change("S_REP_FONT", dialog.selectedFont().family());
+}
+
+void TDefaultsForm::BatchRemindersClick() {
+  const bool wanted = BatchReminders->isChecked();
+  BatchReminders->setChecked(!wanted);  // until it is stored
+  Context().Settings().WriteBool(settings::kBatchReminder, wanted);
+  BatchReminders->setChecked(wanted);
+  AppsChanged = true;
+}
+
+void TDefaultsForm::AddStartupApplication() {
+  std::vector<int> codes = StartupCodes();
+  if (std::ranges::count(codes, AllApps->currentRow()) > 0) return;
+  codes.push_back(AllApps->currentRow());
+  SetStartupList(codes);
+}
+
+void TDefaultsForm::RemoveStartupApplication() {
+  std::vector<int> codes = StartupCodes();
+  if (StartApps->currentRow() >= std::ssize(codes)) return ShowStartupList();
+  codes.erase(codes.begin() + StartApps->currentRow());
+  SetStartupList(codes);
+}
+
+void TDefaultsForm::SetStartupList(const std::vector<int>& codes) {
+  Change("S_APPLICAT", FormatStartupList(codes));
+  AppsChanged = true;
+  ShowStartupList();
+}
+
+void TDefaultsForm::ShowStartupList() {
+  StartApps->clear();
+  for (const int code : StartupCodes()) StartApps->addItem(AllApps->item(code)->text());
+}
+
+std::vector<int> TDefaultsForm::StartupCodes() const {
+  return ParseStartupList(SetupTable["S_APPLICAT"].AsString());
+}
+
+}  // namespace vantorel

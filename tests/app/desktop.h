@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QProcess>
+#include <list>
+
+#include "main_window_fixture.h"
+
+namespace vantorel::test {
+
+// A display of its own with a window manager, for the real program. What runs on it ends with it.
+class Desktop {
+ public:
+  Desktop() {
+    QProcess& server = Run("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-noreset"});
+    if (!Eventually([&] { return server.canReadLine(); })) throw Error("Xvfb did not start");
+    environment_.insert("DISPLAY", ':' + server.readLine().trimmed());
+    environment_.insert("QT_QPA_PLATFORM", "xcb");
+    for (const char* folder : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "TMPDIR"})
+      environment_.insert(folder, folder_.Location().c_str());
+    const Path ready = folder_ / "ready";
+    Run("openbox", {"--sm-disable", "--startup", QString("touch '%1'").arg(ready.c_str())});
+    if (!Eventually([&] { return Exists(ready); })) throw Error("openbox did not start");
+  }
+
+  ~Desktop() {
+    for (; !processes_.empty(); processes_.pop_back()) {
+      processes_.back().terminate();
+      if (!processes_.back().waitForFinished(5000)) processes_.back().kill();
+    }
+  }
+
+  QProcess& Run(const QString& program, const QStringList& arguments = {}) {
+    QProcess& process = processes_.emplace_back();
+    process.setProcessEnvironment(environment_);
+    process.start(program, arguments);
+    return process;
+  }
+
+  // Returns what xdotool prints.
+  QString Do(const QStringList& command) {
+    QProcess& tool = Run("xdotool", command);
+    tool.waitForFinished(60'000);
+    const QString printed = tool.readAllStandardOutput().trimmed();
+    processes_.pop_back();
+    return printed;
+  }
+
+  // Waits until a window whose title has this text has the keyboard, and returns its id.
+  QString AwaitWindow(const QString& title) {
+    QString window;
+    if (!Eventually([&] {
+          window = Do({"getwindowfocus"});
+          return Do({"getwindowname", window}).contains(title);
+        })) {
+      throw Error("No window \"" + title.toStdString() + "\" came to the front");
+    }
+    return window;
+  }
+
+  void Type(const QString& text) { Do({"type", text}); }
+  void Press(const QString& key) { Do({"key", key}); }
+
+ private:
+  TempFolder folder_;
+  QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
+  std::list<QProcess> processes_;
+};
+
+}  // namespace vantorel::test

@@ -1,0 +1,75 @@
+#include "base/replacement.h"
+#include "dataset/text.h"
+#include "main_window_fixture.h"
+
+namespace vantorel::test {
+namespace {
+
+class Notifier : public MainWindowTest {
+ protected:
+  Notifier() {
+    create_symlink(BuiltProgram("notifier_stand_in"), office.ProgramDir() / "NVANTORE.EXE");
+    qputenv("PATH", QByteArray(office.ProgramDir().c_str()) + ':' + search_path_);
+  }
+  ~Notifier() override { qputenv("PATH", search_path_); }
+
+  // The next lines that the stand-in notes.
+  QStringList Heard(int count) {
+    const Path log = admin.User.PrivateDir / "NOTIFIER.LOG";
+    QStringList lines;
+    Eventually([&] {
+      if (Exists(log)) lines = QString(ReadWholeFile(log).c_str()).split('\n', Qt::SkipEmptyParts);
+      return lines.size() >= read_ + count;
+    });
+    return lines.mid(std::exchange(read_, lines.size()));
+  }
+
+ private:
+  QByteArray search_path_ = qgetenv("PATH");
+  qsizetype read_ = 0;
+};
+
+TEST_F(Notifier, ItIsStartedKeptInformedAndToldToFinish) {
+  office.ChangeUser("ADMIN", {{"S_M_TIMER", "0"}, {"S_FRMCOLOR", 0}, {"S_LANG", 2}});
+  admin.Settings().WriteBool(settings::kBatchReminder, true);
+  TMainForm& main = Start();
+  NotifierLink& link = main.Context().Notifier;
+  EXPECT_EQ(
+      Heard(8),
+      (QStringList{"1", FromPath(office.Root() / ""), FromPath(admin.User.PrivateDir),
+                   QString::number(link.OwnHandle()), "2", "1025 1 0", "1026 0 1", "1029 1 0"}));
+
+  ExpectDialog("DefaultsForm", [](QDialog& dialog) {
+    Fill(dialog, "S_M_TIMER", "15");
+    Click(dialog, "ResetColorBtn");
+    Click(dialog, "CloseBtn");
+  });
+  Choose(main, "DefaultsItem");
+  EXPECT_EQ(Heard(2), (QStringList{"1025 15 0", "1026 0 8421376"}));
+
+  Choose(main, "AdministrationItem");
+  Choose(main, "MaintenanceItem");
+  EXPECT_EQ(Heard(2), (QStringList{"1026 0 0", "1027 0 0"}));
+
+  Choose(main, "AdminExitItem");
+  EXPECT_EQ(Heard(1), QStringList{"1025 0 0"});
+}
+
+TEST_F(Notifier, ItsRequestsArriveAndItsSilenceDoesNotHoldUsUp) {
+  TMainForm& main = Start();
+  NotifierLink& link = main.Context().Notifier;
+  Heard(7);
+  QString refreshed;
+  link.OnRefreshSchedule = [&] { refreshed += "schedule "; };
+  link.OnRefreshMail = [&] { refreshed += "mail"; };
+  link.PostScheduleChanged();
+  link.PostShowReminders();
+  EXPECT_TRUE(Eventually([&] { return refreshed == "schedule mail"; }));
+
+  ReplaceFile(admin.User.PrivateDir / "HANG", "");
+  Choose(main, "ExitItem");
+  EXPECT_FALSE(main.isVisible());
+}
+
+}  // namespace
+}  // namespace vantorel::test

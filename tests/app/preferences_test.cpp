@@ -1,0 +1,137 @@
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QListWidget>
+
+#include "controls/grid.h"
+#include "core/password.h"
+#include "main_window_fixture.h"
+
+namespace vantorel::test {
+namespace {
+
+using Preferences = MainWindowTest;
+
+void DoubleClickItem(QDialog& dialog, const QString& name, int index) {
+  auto& list = Find<QListWidget>(dialog, name);
+  DoubleClick(list, list.visualItemRect(list.item(index)).center());
+}
+
+TEST_F(Preferences, ClosingSavesThemAndTheyHoldAtOnce) {
+  const RecordId courier = office.AddUser("", "RALLIS,PETROS", {{"S_C_OCCUP", "2"}});
+  TMainForm& main = Start();
+  ExpectDialog("DefaultsForm", [&](QDialog& dialog) {
+    Fill(dialog, "S_COUNTRY", "GREE\n");
+    Fill(dialog, "S_COU_ID", "RA\n");
+    Fill(dialog, "S_T_HSTART", "08:45");
+    Fill(dialog, "S_M_TIMER", "");
+    ChooseItem(dialog, "IntervalCombo", 2);
+    Click(dialog, "QuickEditCheck");
+    TakePicture(dialog, "preferences");
+    Click(dialog, "SetColorBtn");
+    Click(dialog, "FontBtn");
+    ChooseItem(dialog, "LanguageCombo", 1);
+    Press(Qt::Key_Escape);
+  });
+  ExpectStockDialog("QColorDialog", [](QDialog& dialog) {
+    static_cast<QColorDialog&>(dialog).setCurrentColor({0x10, 0x20, 0x30});
+    dialog.accept();
+  });
+  ExpectStockDialog("QFontDialog", [](QDialog& dialog) {
+    static_cast<QFontDialog&>(dialog).setCurrentFont(QFont("DejaVu Serif"));
+    dialog.accept();
+  });
+  Choose(main, "DefaultsItem");
+
+  const CurrentUser& now = main.Context().User;
+  const CurrentUser next_login = CurrentUser::From(UserRow("ADMIN"));
+  for (const CurrentUser& user : {now, next_login}) {
+    EXPECT_NE(user.DefaultCountryId, 0);
+    EXPECT_EQ(user.DefaultCourierId, courier);
+    EXPECT_EQ(user.DayStart, QTime(8, 30));
+    EXPECT_EQ(user.TimeSlotIndex, 2);
+    EXPECT_FALSE(user.AutoEdit);
+    EXPECT_EQ(user.FormColor, 0x302010);
+    EXPECT_EQ(user.ReportFontName, "DejaVu Serif");
+    EXPECT_EQ(user.LanguageIndex, 1);
+  }
+  EXPECT_EQ(now.MailTimerMinutes, 1);
+  EXPECT_EQ(next_login.MailTimerMinutes, 5);
+  EXPECT_EQ(main.palette().window().color(), QColor(0x10, 0x20, 0x30));
+}
+
+TEST_F(Preferences, TheStartUpListAndBatchRemindersWaitForTheNextStart) {
+  TMainForm& main = Start();
+  ExpectDialog("DefaultsForm", [](QDialog& dialog) {
+    for (const int application : {5, 1, 5}) DoubleClickItem(dialog, "AllApps", application);
+    DoubleClickItem(dialog, "StartApps", 0);
+    Click(dialog, "CloseBtn");
+  });
+  ExpectMessage(Msg::TakesEffectAtNextStart);
+  Choose(main, "DefaultsItem");
+  EXPECT_EQ(UserRow("ADMIN")["S_APPLICAT"].AsString(), "5,1,");
+
+  ExpectDialog("DefaultsForm", [&](QDialog& dialog) {
+    Click(dialog, "BatchReminders");
+    EXPECT_TRUE(admin.Settings().ReadBool(settings::kBatchReminder, false));
+    Click(dialog, "CloseBtn");
+  });
+  ExpectMessage(Msg::TakesEffectAtNextStart);
+  Choose(main, "DefaultsItem");
+}
+
+TEST_F(Preferences, AnIntervalThatWouldStopTheNextLoginIsRefused) {
+  TMainForm& main = Start();
+  ExpectDialog("DefaultsForm", [](QDialog& dialog) {
+    Fill(dialog, "S_M_TIMER", "x");
+    Click(dialog, "CloseBtn");
+    Fill(dialog, "S_M_TIMER", "120");
+    Click(dialog, "ResetColorBtn");
+    TakePicture(dialog, "preferences-teal");
+    Click(dialog, "CloseBtn");
+  });
+  ExpectMessage(Msg::BadMailInterval);
+  Choose(main, "DefaultsItem");
+  EXPECT_EQ(main.Context().User.MailTimerMinutes, 12);
+  EXPECT_EQ(main.Context().User.FormColor, kTeal);
+}
+
+TEST_F(Preferences, APasswordIsChangedOnlyWithTheOldOneAndStoredAsAHash) {
+  office.ChangeUser("ADMIN", {{"S_PWHASH", {}}, {"S_PASSWD", "OLD"}});
+  TMainForm& main = Start();
+  ExpectDialog("PasswordDlg", [&](QDialog& dialog) {
+    Type("wrong\tlong enough 12\tlong enough 13\n");
+    Type("old\n");
+    EXPECT_EQ(UserRow("ADMIN")["S_PASSWD"].AsString(), "OLD");
+    TakePicture(dialog, "password");
+    Fill(dialog, "Verification", "long enough 12\n");
+  });
+  ExpectMessage(Msg::WrongOldPassword);
+  ExpectMessage(Msg::PasswordsDiffer);
+  Choose(main, "ChangePasswordItem");
+  EXPECT_TRUE(IsPasswordOf(UserRow("ADMIN"), "LONG ENOUGH 12"));
+  EXPECT_TRUE(UserRow("ADMIN")["S_PASSWD"].IsNull());
+
+  office.ChangeUser("ADMIN", {{"S_LOGIN", "BOSS"}});
+  for (const char* item : {"ChangePasswordItem", "DefaultsItem"}) {
+    ExpectMessage(Msg::OwnUserRowMissing);
+    Choose(main, item);
+  }
+}
+
+TEST_F(Preferences, TheActiveUsersAreThoseWhoHaveNotLeft) {
+  office.AddUser("MARIA", "PAPPA,MARIA");
+  office.AddUser("NIKOS", "LEKKAS,NIKOS");
+  Start("MARIA");
+  Choose(Start("NIKOS"), "ExitItem");
+  ExpectDialog("InUseForm", [](QDialog& dialog) {
+    EXPECT_THAT(Find<TKVDBGrid>(dialog, "UsersGrid").ShownTexts(),
+                testing::ElementsAre(QStringList{"ADMIN", "ADMINISTRATOR"},
+                                     QStringList{"MARIA", "PAPPA,MARIA"}));
+    TakePicture(dialog, "in-use");
+    Click(dialog, "CloseBtn");
+  });
+  Choose(Start(), "InUseItem");
+}
+
+}  // namespace
+}  // namespace vantorel::test
