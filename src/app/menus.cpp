@@ -104,9 +104,6 @@ void TMainForm::BuildMenus() {
        Command("MainMenuItem", "Main Menu", [this] { ShowAdminMenu(false); }),
        Command("AdminExitItem", "&Exit", [this] { close(); })},
       this);
-
-  menuBar()->addMenu(AdminMenu);
-  for (QMenu* menu : MainMenu) menuBar()->addMenu(menu);
 }
 
 QWidget* TMainForm::BuildSpeedBar() {
@@ -145,8 +142,15 @@ QWidget* TMainForm::BuildSpeedBar() {
 }
 
 void TMainForm::ShowAdminMenu(bool shown) {
-  AdminMenu->menuAction()->setVisible(shown);
-  for (QMenu* menu : MainMenu) menu->menuAction()->setVisible(!shown);
+  // A menu that is only hidden would keep its Alt key, and both sets have a File menu.
+  const auto offer = [this](QMenu* menu, bool offered) {
+    QAction* title = menu->menuAction();
+    title->setVisible(offered);
+    if (!offered) menuBar()->removeAction(title);
+    if (offered && !menuBar()->actions().contains(title)) menuBar()->addAction(title);
+  };
+  offer(AdminMenu, shown);
+  for (QMenu* menu : MainMenu) offer(menu, !shown);
   StatusLine->setVisible(shown);
 }
 

@@ -53,7 +53,8 @@ TInUseForm::TInUseForm(QWidget* parent, AppContext& context)
   Table& users = AddTable("SetupTable", context.Users(), "S_INUSE");
   users.ReadOnly = true;
   users.SetColumns({{"S_LOGIN", "LOGIN", 12}, {"S_USERNAME", "USERNAME", 34}});
-  auto* grid = new TKVDBGrid("UsersGrid", users, 0, dgTitles | dgRowLines | dgRowSelect);
+  auto* grid =
+      new TKVDBGrid("InUseGrid", users, 0, dgTitles | dgColumnResize | dgColLines | dgRowLines);
   SetContent(
       Column{Grow(grid), Row{Stretch(), DefaultButton("CloseBtn", "Close", [this] { accept(); })}});
 }

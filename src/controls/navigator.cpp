@@ -37,6 +37,14 @@ QSize TKVDBButton::sizeHint() const {
   return {QToolButton::sizeHint().width() + 6, fontMetrics().height() + 13};
 }
 
+// Qt would first show the button pressed for a moment, and lose what a quick typist types
+// meanwhile.
+bool TKVDBButton::event(QEvent* event) {
+  if (event->type() != QEvent::Shortcut) return QToolButton::event(event);
+  click();
+  return true;
+}
+
 void TKVDBButton::mousePressEvent(QMouseEvent* event) {
   QToolButton::mousePressEvent(event);
   event->accept();

@@ -33,6 +33,7 @@ class TKVDBButton : public QToolButton {
   Handler OnDone;   // after the action has been carried out
 
  protected:
+  bool event(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 

@@ -57,7 +57,7 @@ class Desktop {
     return window;
   }
 
-  void Type(const QString& text) { Do({"type", text}); }
+  void Type(const QString& text) { Do({"type", QString(text).replace('\n', '\r')}); }
   void Press(const QString& key) { Do({"key", key}); }
 
  private:

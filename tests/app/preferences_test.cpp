@@ -124,7 +124,7 @@ TEST_F(Preferences, TheActiveUsersAreThoseWhoHaveNotLeft) {
   Start("MARIA");
   Choose(Start("NIKOS"), "ExitItem");
   ExpectDialog("InUseForm", [](QDialog& dialog) {
-    EXPECT_THAT(Find<TKVDBGrid>(dialog, "UsersGrid").ShownTexts(),
+    EXPECT_THAT(Find<TKVDBGrid>(dialog, "InUseGrid").ShownTexts(),
                 testing::ElementsAre(QStringList{"ADMIN", "ADMINISTRATOR"},
                                      QStringList{"MARIA", "PAPPA,MARIA"}));
     TakePicture(dialog, "in-use");

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "base/replacement.h"
 #include "dataset/text.h"
 
 namespace vantorel::test {
@@ -36,7 +37,10 @@ bool Says(const QDialog& dialog, const QString& text) {
 
 void StartApplication() {
   if (QApplication::instance() != nullptr) return;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  const TempFolder folder;
+  ReplaceFile(folder / "screen.json",
+              R"({"screens": [{"name": "small", "width": 1024, "height": 768}]})");
+  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + (folder / "screen.json").string()).c_str());
   qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
   static const QtMessageHandler print = qInstallMessageHandler(
       [](QtMsgType type, const QMessageLogContext& where, const QString& text) {
@@ -47,6 +51,7 @@ void StartApplication() {
   static char name[] = "vantorel-tests";
   static char* arguments[] = {name, nullptr};
   static auto* const application = new QApplication(argument_count, arguments);
+  qputenv("QT_QPA_PLATFORM", "offscreen");  // for the programs that tests start
   application->setQuitOnLastWindowClosed(false);
   QLocale::setDefault(QLocale::c());
   ApplyProgramLook();
