@@ -73,7 +73,7 @@ void DayGrid::DrawCell(QPainter& painter, const QRect& cell, int row, int column
   if (column == kText && slot.SlotState != DaySlot::Free) {
     painter.fillRect(cell, slot.SlotState == DaySlot::Start ? kStartColor : kContinuationColor);
   }
-  if (column == kAlarm && slot.entry["T_REMINDFL"].AsBoolean()) {
+  if (column == kAlarm && slot.SlotAlarm()) {
     QRect place(0, 0, kIconSize, kIconSize);
     place.moveCenter(cell.center());
     alarm_.paint(&painter, place);
@@ -81,7 +81,7 @@ void DayGrid::DrawCell(QPainter& painter, const QRect& cell, int row, int column
 }
 
 void DayGrid::keyPressEvent(QKeyEvent* event) {
-  if (EditRow) return event->ignore();  // a key that the editor had no use for
+  if (EditPending()) return event->ignore();  // a key that the editor had no use for
   if (!IsTyping(*event) && !IsEnter(*event) && event->key() != Qt::Key_F2) {
     return SlotTable::keyPressEvent(event);
   }
@@ -114,7 +114,7 @@ void DayGrid::HideEditor() {
 }
 
 void DayGrid::WritePendingText() {
-  if (!EditRow) return;
+  if (!EditPending()) return;
   const DaySlot slot = *EditRow;
   const QString text = editor_->text().trimmed();
   HideEditor();

@@ -34,11 +34,12 @@ class DayGrid : public SlotTable {
   void BeginTyping(QKeyEvent& event);
   bool HandleEditorKey(QKeyEvent& event);
   void HideEditor();
+  bool EditPending() const { return EditRow.has_value(); }
 
   QIcon alarm_;
   DayPlan plan_;
   TEdit* editor_;
-  std::optional<DaySlot> EditRow;
+  std::optional<DaySlot> EditRow;  // while a text is being typed
 };
 
 }  // namespace vantorel

@@ -12,9 +12,9 @@ void DaySlot::Place(Dataset& row) const {
 }
 
 DayPlan::DayPlan(const CurrentUser& viewer, RecordId schedule_user, QDate date, int interval_index)
-    : first_minute_(MinutesOf(viewer.DayStart)), length_(SlotMinutes(interval_index)) {
+    : first_minute_(MinutesOf(viewer.DayStart)), SlotInterval(SlotMinutes(interval_index)) {
   const int last_minute = std::max(first_minute_, MinutesOf(viewer.DayEnd));
-  for (int minute = first_minute_; minute <= last_minute; minute += length_) {
+  for (int minute = first_minute_; minute <= last_minute; minute += SlotInterval) {
     slots_.push_back({schedule_user, date, TimeAfter(minute)});
   }
 }
@@ -35,8 +35,9 @@ void DayPlan::Enter(const Record& entry, const ScheduleRights& rights) {
 
 std::optional<int> DayPlan::RowAt(const Datum& hour_minute_text) const {
   const int offset = MinutesIn(hour_minute_text).value_or(-1) - first_minute_;
-  if (offset < 0 || offset % length_ != 0 || offset / length_ >= Count()) return std::nullopt;
-  return offset / length_;
+  if (offset < 0 || offset % SlotInterval != 0 || offset / SlotInterval >= Count())
+    return std::nullopt;
+  return offset / SlotInterval;
 }
 
 int DayPlan::FirstRowOf(int row) const {
@@ -49,7 +50,7 @@ int DayPlan::FirstRowOf(int row) const {
 int DayPlan::FreeTimeFrom(int row) const {
   int end = row;
   while (IsOpenTo(slots_.at(row).SlotTaskId, end)) ++end;
-  return (end - row) * length_;
+  return (end - row) * SlotInterval;
 }
 
 bool DayPlan::Accepts(const Record& dragged, int row) const {

@@ -13,6 +13,7 @@ struct DaySlot {
 
   // Puts the row that is being edited here; one without a duration gets the default.
   void Place(Dataset& row) const;
+  bool SlotAlarm() const { return entry["T_REMINDFL"].AsBoolean(); }
 
   RecordId user = 0;
   QDate date;
@@ -46,11 +47,13 @@ class DayPlan {
   bool Accepts(const Record& dragged, int row) const;
 
  private:
-  int SlotsFor(int minutes) const { return std::max(1, (minutes + length_ - 1) / length_); }
+  int SlotsFor(int minutes) const {
+    return std::max(1, (minutes + SlotInterval - 1) / SlotInterval);
+  }
   bool IsOpenTo(RecordId entry, int row) const;
 
   int first_minute_ = 0;
-  int length_ = 1;
+  int SlotInterval = 1;  // in minutes
   int total_minutes_ = 0;
   std::vector<DaySlot> slots_;
 };

@@ -35,7 +35,7 @@ TEntryDialog::TEntryDialog(QWidget* parent, AppContext& context, const QString& 
 }
 
 void TEntryDialog::FormShow() {
-  if (TaskId == 0) return PTMTable.Insert();
+  if (IsNewTask()) return PTMTable.Insert();
   PTMTable.SetRangeTo({TaskId});
   if (PTMTable.IsEmpty()) Context().Refuse(Msg::EntryIsGone);
   ScheduleRights::On(Context(), PTMTable.Current()).RequireEdit(PTMTable.Current());

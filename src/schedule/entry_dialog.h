@@ -31,6 +31,7 @@ class TEntryDialog : public TDialog {
 
  private:
   void NotifyBtnClick();
+  bool IsNewTask() const { return TaskId == 0; }
 
   RecordId TaskId;
 };

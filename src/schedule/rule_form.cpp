@@ -81,21 +81,29 @@ void TRTaskForm::FormShow() {
 void TRTaskForm::RadioTypeClick() {
   const int kind = RadioType->ItemIndex();
   if (kind == Daily) {
-    details_->setCurrentWidget(RadioDay);
+    ShowDaily();
   } else if (kind <= BiWeekly) {
-    GroupDay->setTitle(
-        Context().GetLangMessage(kind == Weekly ? Msg::EveryWeekOn : Msg::EverySecondWeekOn));
-    details_->setCurrentWidget(GroupDay);
+    ShowWeekly(kind == Weekly ? Msg::EveryWeekOn : Msg::EverySecondWeekOn);
   } else if (kind == Yearly) {
-    ShowDayChoice(*RadioYear, year_texts_[0], year_texts_[1]);
+    ShowYearly();
   } else {
-    const auto [by_day, by_order] = kMonthlyTexts[kind - Monthly];
-    ShowDayChoice(*RadioMonth, Context().GetLangMessage(by_day),
-                  Context().GetLangMessage(by_order));
+    ShowMonthly(kind);
   }
-  // A stored rule never mixes the details of two kinds.
-  ShowDetails({.every_day = RadioDay->ItemIndex() == 1});
+  ResetControls();
 }
+
+void TRTaskForm::ShowWeekly(Msg caption) {
+  GroupDay->setTitle(Context().GetLangMessage(caption));
+  details_->setCurrentWidget(GroupDay);
+}
+
+void TRTaskForm::ShowMonthly(int kind) {
+  const auto [by_day, by_order] = kMonthlyTexts[kind - Monthly];
+  ShowDayChoice(*RadioMonth, Context().GetLangMessage(by_day), Context().GetLangMessage(by_order));
+}
+
+// So that a stored rule never mixes the details of two kinds.
+void TRTaskForm::ResetControls() { ShowDetails({.every_day = RadioDay->ItemIndex() == 1}); }
 
 // In each text a run of blanks marks the place of the controls.
 void TRTaskForm::ShowDayChoice(TRadioGroup& group, const QString& by_day, const QString& by_order) {

@@ -24,6 +24,11 @@ class TRTaskForm : public TDialog {
   void BuildControls();
   QWidget* BuildWeekdays();
   void RadioTypeClick();
+  void ShowDaily() { details_->setCurrentWidget(RadioDay); }
+  void ShowWeekly(Msg caption);
+  void ShowMonthly(int kind);
+  void ShowYearly() { ShowDayChoice(*RadioYear, year_texts_[0], year_texts_[1]); }
+  void ResetControls();
   void ShowDayChoice(TRadioGroup& group, const QString& by_day, const QString& by_order);
   void ShowDetails(const RecurrenceRule& rule);
   RecurrenceRule ShownRule() const;

@@ -43,6 +43,10 @@ SlotTable::SlotTable(const QString& name) {
   setSelectionMode(NoSelection);
   setTabKeyNavigation(false);
   setCornerButtonEnabled(false);
+  // The style draws the grid's lines in a shade of the window's colour, which may be dark.
+  QPalette plain;
+  plain.setColor(QPalette::Window, Qt::white);
+  setPalette(plain);
   for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
     header->setSectionsClickable(false);
     header->setHighlightSections(false);

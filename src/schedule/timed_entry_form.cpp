@@ -9,13 +9,14 @@ namespace vantorel {
 TReminderEditForm::TReminderEditForm(QWidget* parent, AppContext& context, const DaySlot& slot,
                                      int free_minutes)
     : TEntryDialog(parent, context, "ReminderEditForm", "Edit Reminder", slot.user,
-                   slot.entry["T_ID"].AsInteger()) {
+                   slot.entry["T_ID"].AsInteger()),
+      EntryFreeTime(free_minutes) {
   rules_.NoTaskLink = 0;
   rules_.OnNewEntry = [this, slot] {
     slot.Place(PTMTable);
     PTMTable["T_REM_TIME"].Set(kDefaultLeadTime);
   };
-  rules_.OnCheck = [this, free_minutes] { CheckTimedEntry(Context(), PTMTable, free_minutes); };
+  rules_.OnCheck = [this] { CheckTimedEntry(Context(), PTMTable, EntryFreeTime); };
   PTMTable.AfterPost = [this] { accept(); };
   BuildControls();
 }

@@ -12,6 +12,8 @@ class TReminderEditForm : public TEntryDialog {
 
  private:
   void BuildControls();
+
+  int EntryFreeTime;  // the longest duration, in minutes
 };
 
 }  // namespace vantorel

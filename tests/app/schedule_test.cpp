@@ -48,8 +48,6 @@ TEST_F(ScheduleInMainWindow, ASeriesGoesOnWhenCompletedAndCatchesUpTenDaysLater)
   AddRow(ScheduleTable(admin),
          {{"T_ID", 99}, {"S_USER_ID", 1}, {"T_DESCRIPT", "From a colleague"}});
   later.Context().Notifier.OnRefreshSchedule();
-  Focus(Find(*schedule, "ReminderDBGrid"));
-  Press(Qt::Key_Home, Qt::ControlModifier);
   EXPECT_EQ(ExecutionDates(*schedule).size(), 4);
 }
 
