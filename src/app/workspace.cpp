@@ -48,11 +48,17 @@ void Workspace::Add(Application application, std::unique_ptr<TChildForm> form) {
   form->Present();
   form->OnClosed = [this, application] { Forget(application); };
   TChildForm* added = form.release();
-  QMdiSubWindow* frame = addSubWindow(added);
-  frame->resize(frame->sizeHint().expandedTo(size() * 0.85));  // for when it is restored
+  const QPointer first_control = added->focusWidget();
+  auto* frame = new QMdiSubWindow;
+  frame->setAttribute(Qt::WA_DeleteOnClose);
+  frame->setWidget(added);
+  // For when it is restored. This comes first, because adding the frame may maximise it.
+  frame->resize(frame->sizeHint().expandedTo(size() * 0.85));
+  addSubWindow(frame);
   forms_[application] = added;
   frame->showMaximized();
   BringToFront(application);
+  if (first_control) first_control->setFocus();
 }
 
 void Workspace::BringToFront(Application application) {

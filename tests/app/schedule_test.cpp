@@ -43,6 +43,8 @@ TEST_F(ScheduleInMainWindow, ASeriesGoesOnWhenCompletedAndCatchesUpTenDaysLater)
   TMainForm& later = Start();
   schedule = later.Launch(Application::PTM);
   EXPECT_EQ(ExecutionDates(*schedule), (QStringList{"13/03/2026", "17/03/2026", "20/03/2026"}));
+  EXPECT_EQ(schedule->width(), later.width());
+  EXPECT_EQ(schedule->focusWidget()->objectName(), "ReminderGrid");
   TakePicture(later, "schedule-in-main-window");
 
   AddRow(ScheduleTable(admin),
