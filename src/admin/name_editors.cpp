@@ -26,7 +26,8 @@ TResourceForm::TResourceForm(QWidget* parent, AppContext& context)
   HelpContext = 19;
   QStringList titles;
   for (const LookupList& list : kLookupLists) titles << list.title;
-  FileCombo = Choice("FileCombo", titles, [this] { FileComboChange(); });
+  FileCombo = Choice("FileCombo", titles,
+                     [this] { ChangeFileName(kLookupLists.at(FileCombo->currentIndex())); });
   FileCombo->setMaxVisibleItems(FileCombo->count());
   SetEditor(
       Column{Fields{{Label("FileLabel", "Resource File"), FileCombo}, {DescriptionLabel, DBEdit3}},
@@ -38,8 +39,7 @@ TTableEditor::Rows TResourceForm::RowsOf(AppContext& context, const LookupList& 
   return {context.Resource(list.File()), "NAMEID", list.IdField(), list.NameField()};
 }
 
-void TResourceForm::FileComboChange() {
-  const LookupList& list = kLookupLists.at(FileCombo->currentIndex());
+void TResourceForm::ChangeFileName(const LookupList& list) {
   OpenRows(RowsOf(Context(), list));
   DBEdit3->Bind(&EditedTable.Source(), list.NameField());
 }

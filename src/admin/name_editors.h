@@ -30,7 +30,7 @@ class TResourceForm : public TNameEditor {
  private:
   static Rows RowsOf(AppContext& context, const LookupList& list);
 
-  void FileComboChange();
+  void ChangeFileName(const LookupList& list);
   void StateChanged() override { FileCombo->setEnabled(!EditedTable.IsEditing()); }
 
   QComboBox* FileCombo = nullptr;

@@ -29,6 +29,7 @@ TUserForm::TUserForm(QWidget* parent, AppContext& context)
                     {context.Users(), "USERS", "S_USER_ID", "S_USERNAME"},
                     context.CommonCounters()}),
       GroupTable(AddTable("GroupTable", context.Common("US_GROUP.DBF"), "UG_ID")) {
+  setMinimumWidth(800);
   OfferToDeleteDamagedRows(SetupTable);
   for (TEdit* edit : {LastNameEdit, FirstNameEdit, Password})
     On(edit, &QLineEdit::textEdited, [this] { BeginChange(); });

@@ -111,6 +111,7 @@ Item TCompaniesForm::BuildPeopleGrid() {
   grid->AddCellEditor(MailingListCombo);
   grid->CellEditor = [this](const Field& field) { return PeopleCellEditor(field); };
   grid->OnDblClick = [this] { EditPerson(); };
+  TranslationEditors.EditTitlesOf(grid);
   return GridPanel(GridKindCompanies, grid, Grow(grid), 250);
 }
 

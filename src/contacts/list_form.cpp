@@ -43,6 +43,7 @@ TListForm::TListForm(AppContext& context, const Definition& definition)
 
 void TListForm::FormShow() {
   FixResolutionOf(*this);
+  TranslationEditors.Watch();
   if (layout_) layout_->Load();
   MainTable.Source().OnStateChange = [this] { ShowState(); };
   ShowState();

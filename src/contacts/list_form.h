@@ -1,5 +1,6 @@
 #pragma once
 
+#include "admin/translation_clicks.h"
 #include "contacts/party.h"
 #include "controls/form.h"
 #include "controls/grid_layout.h"
@@ -32,6 +33,7 @@ class TListForm : public TChildForm {
 
   Table& MainTable;
   IdCounterTable SystemTable;
+  TranslationClicks TranslationEditors{*this};
 
   // Whom the current record is about.
   virtual Party CurrentParty() const = 0;

@@ -1,0 +1,142 @@
+#include "admin/maintenance_fixture.h"
+#include "base/replacement.h"
+#include "engine/table_services.h"
+#include "files/failures.h"
+
+namespace vantorel::test {
+namespace {
+
+class Maintenance : public MaintenanceTest {
+ protected:
+  void TearDown() override {
+    MaintenanceTest::TearDown();
+    for (const Path& folder : {admin.Folders.CommonDataDir, admin.Folders.SharedDataDir}) {
+      for (const Path& table : ListFiles(folder, "*.DBF"))
+        EXPECT_NO_THROW(engine::CheckIntegrity(admin.Session, table)) << table;
+    }
+  }
+
+  static Path IndexOf(const TableRef& table) { return Path(table.path).replace_extension(".MDX"); }
+  static void SetCounter(const TableRef& file, const QString& table, int id) {
+    Table counters(file, "FILE");
+    counters.FindKey({table});
+    counters.Update([&] { counters["ID"].Set(id); });
+  }
+};
+
+TEST_F(Maintenance, RebuildBringsBackMissingGarbledAndForeignIndexes) {
+  AddCompany("ACME");
+  TMainForm& main = Start();
+  Maintain(main, [&](QDialog& form) {
+    EXPECT_THAT([&] { office.LogIn("ADMIN"); }, FailsWith(Fault::InUse));
+    RemoveFile(IndexOf(admin.Companies()));
+    ReplaceFile(IndexOf(admin.People()), std::string(5000, 'x'));
+    CopyDataFile(IndexOf(admin.Common("MAIL.DBF")), IndexOf(admin.Deliveries()));
+    Select(form, {"MAIN"});
+    TakePicture(form, "maintenance");
+    for (const char* table : {"CMAIN.DBF", "PMAIN.DBF", "RMAIN.DBF"})
+      ExpectMessage(Msg::TableFailed, Answer::Ok, table);
+    Click(form, "ReIndexBtn");
+    Complete(form, "RebuildBtn");
+    Complete(form, "ReIndexBtn");
+  });
+  EXPECT_EQ(TextOf(*main.Launch(Application::Companies), "C_NAME"), "ACME");
+}
+
+TEST_F(Maintenance, EveryOperationRunsOnEveryTableOfAnInstallation) {
+  Maintain(Start(), [&](QDialog& form) {
+    const auto run_all = [&] {
+      Find<QListWidget>(form, "FileList").selectAll();
+      for (const char* button : {"ReIndexBtn", "RebuildBtn", "RepairBtn"}) Complete(form, button);
+      Complete(form, "PackBtn", Msg::ConfirmPack);
+    };
+    run_all();
+    ChooseItem(form, "Directory", 1);
+    EXPECT_FALSE(Find(form, "BackupBtn").isEnabled());
+    run_all();
+    ChooseItem(form, "ModeGroup", kCommon);
+    run_all();
+    ExpectMessage(Msg::UserTableNotZapped);
+    Click(form, "ZapBtn");
+  });
+  EXPECT_EQ(Table(admin.Users()).RecordCount(), 4);
+  EXPECT_EQ(Table(admin.Resource("NMED.DBF")).RecordCount(), 7);
+  EXPECT_EQ(Table(admin.Common("US_GROUP.DBF")).RecordCount(), 1);
+  EXPECT_EQ(AddCompany("FIRST"), 2);
+}
+
+TEST_F(Maintenance, TheDeletionStatusCountsWhatPackRemovesAndZapKeepsTheCounter) {
+  for (int i = 0; i < 6; ++i) AddCompany("ACME");
+  for (const RecordId company : {2, 3, 4}) Delete(admin.Companies(), "C_ID", company);
+  TMainForm& main = Start();
+  const auto expect_status = [&](const QStringList& figures) {
+    Administer(main, "DeletionStatusItem", "DeletedForm", [&](QDialog& form) {
+      EXPECT_EQ((QStringList{TextOf(form, "Edit1"), TextOf(form, "Edit7"), TextOf(form, "Edit13")}),
+                figures);
+      EXPECT_EQ(TextOf(form, "Edit18"), "0 %");
+      TakePicture(form, "deletion-status");
+    });
+  };
+  expect_status({"8", "3", "37 %"});
+  Maintain(main, [&](QDialog& form) {
+    Select(form, {"MAIN"});
+    Complete(form, "PackBtn", Msg::ConfirmPack);
+    ExpectMessage(Msg::ConfirmZap, Answer::No);
+    Click(form, "ZapBtn");
+  });
+  expect_status({"5", "0", "0 %"});
+  Maintain(main, [&](QDialog& form) {
+    Select(form, {"MAIN"});
+    Complete(form, "ZapBtn", Msg::ConfirmZap);
+  });
+  expect_status({"2", "0", "0 %"});
+  EXPECT_EQ(AddCompany("NEW"), 8);
+}
+
+TEST_F(Maintenance, AFailedZapIsNotCalledCompleted) {
+  RemoveFile(admin.Folders.SystemDir / "DATA/PDEFAULT.DBF");
+  Maintain(Start(), [&](QDialog& form) {
+    Select(form, {"MAIN"});
+    ExpectMessage(Msg::ConfirmZap, Answer::Yes);
+    ExpectMessage(Msg::TableFailed, Answer::Ok, "PMAIN.DBF");
+    Click(form, "ZapBtn");
+  });
+}
+
+TEST_F(Maintenance, RepairMendsCountersAndBlankRowsAndHasRemindersSentAgain) {
+  AddRow(admin.Companies(), {{"C_ID", 70000}});
+  Delete(admin.Companies(), "C_ID", 70000);
+  AddRow(admin.Companies(), {{"C_NAME", "NO ID"}});
+  Delete(admin.Common("US_GROUP.DBF"), "UG_ID", 0);
+  for (const char* table : {"SETUP.DBF", "MAIL.DBF", "PTM.DBF"})
+    SetCounter(admin.CommonCounters(), table, 40);
+  const TableRef schedule = admin.Common("PTM.DBF");
+  AddRow(schedule, {{"T_ID", 7}, {"T_REMINDFL", true}, {"T_NOTIFIED", true}});
+  Maintain(Start(), [&](QDialog& form) {
+    Click(form, "RepairBtn");
+    Select(form, {"MAIN"});
+    Complete(form, "RepairBtn");
+    ChooseItem(form, "ModeGroup", kCommon);
+    Select(form, {"MAIL.DBF", "PTM.DBF", "SETUP.DBF", "US_GROUP.DBF"});
+    Complete(form, "RepairBtn");
+  });
+  EXPECT_EQ(RowsOf(admin.Companies()).size(), 2U);
+  EXPECT_EQ(RowsOf(admin.Common("US_GROUP.DBF")).size(), 1U);
+  EXPECT_FALSE(RowsOf(schedule).front()["T_NOTIFIED"].AsBoolean());
+  EXPECT_EQ(AddCompany("NEW"), 70001);
+  EXPECT_EQ(AddRecord(admin, schedule, "T_ID", {}), 8);
+  EXPECT_EQ(AddRecord(admin, admin.Common("MAIL.DBF"), "M_ID", {}), 41);
+  EXPECT_EQ(office.AddUser("NEW", "NEW"), 41);
+}
+
+TEST_F(Maintenance, InThePrivateDatabaseOnlyThatCanBeWorkedOn) {
+  office.ChangeUser("ADMIN", {{"S_PRVSHARE", "0"}});
+  Maintain(Start(), [&](QDialog& form) {
+    EXPECT_EQ(ItemsOf(form, "FileList"), QStringList{"PRIVATE"});
+    for (const char* control : {"ModeGroup", "BackupAllBtn", "RestoreAllBtn"})
+      EXPECT_FALSE(Find(form, control).isEnabled()) << control;
+  });
+}
+
+}  // namespace
+}  // namespace vantorel::test
