@@ -1,6 +1,7 @@
 // How the main window opens its child windows, and hands records from one to another.
 #include "app/main_window.h"
 #include "controls/drag.h"
+#include "output/reports/report_form.h"
 
 namespace vantorel {
 namespace {
@@ -57,6 +58,7 @@ TChildForm* TMainForm::Launch(Application application) {
   if (follows) PostLinkRecord(ActiveWindow(), LinkAction::LinkPublish);
   Attempt(needs.failure, [&] {
     const Hourglass busy;
+    if (auto* reports = dynamic_cast<TReportForm*>(Window(application))) reports->EndDeliveryList();
     if (Window(application) != nullptr) return workspace_->BringToFront(application);
     if (auto form = make_child_(application, Context()))
       workspace_->Add(application, std::move(form));
@@ -64,6 +66,22 @@ TChildForm* TMainForm::Launch(Application application) {
   TChildForm* window = Window(application);
   if (window != nullptr && follows) PostLinkRecord(window, LinkAction::LinkGoto);
   return window;
+}
+
+void TMainForm::PrintDeliveryList(const DeliveryList& list) {
+  auto* open = dynamic_cast<TReportForm*>(Window(Reports));
+  if (open == nullptr && !Guard(this, [this] { Context().RequireFreeResources(); })) return;
+  const bool shown = Attempt(Msg::ReportsWindowFailed, [&] {
+    const Hourglass busy;
+    if (open != nullptr) {
+      open->BeginDeliveryList(list, AppAccess[Reports]);
+      return workspace_->BringToFront(Reports);
+    }
+    auto form = std::make_unique<TReportForm>(Context());
+    form->BeginDeliveryList(list, AppAccess[Reports]);
+    workspace_->Add(Reports, std::move(form));
+  });
+  if (!shown && Window(Reports) != nullptr) Window(Reports)->close();
 }
 
 void TMainForm::ReadMailClick() {

@@ -34,6 +34,7 @@ class TMainForm : public QMainWindow, public TForm, public Shell {
   TChildForm* ActiveWindow() const { return workspace_->Active(); }
   void UpdateButtons() override;
   void DialerContact() override;
+  void PrintDeliveryList(const DeliveryList& list) override;
 
  protected:
   bool event(QEvent* event) override;

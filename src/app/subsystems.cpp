@@ -9,6 +9,7 @@
 #include "comms/mail/read_mail_form.h"
 #include "contacts/companies_form.h"
 #include "contacts/people_form.h"
+#include "output/reports/report_form.h"
 #include "schedule/ptm_form.h"
 
 namespace vantorel::subsystems {
@@ -26,7 +27,7 @@ ChildWindow MakeDeliveries(AppContext& /*context*/) { return {}; }
 
 ChildWindow MakeSchedule(AppContext& context) { return std::make_unique<TPTMmainForm>(context); }
 
-ChildWindow MakeReports(AppContext& /*context*/) { return {}; }
+ChildWindow MakeReports(AppContext& context) { return std::make_unique<TReportForm>(context); }
 
 }  // namespace
 

@@ -65,11 +65,18 @@ void Workspace::BringToFront(Application application) {
   TChildForm* form = forms_.at(application);
   if (FrameOf(form)->isMinimized()) FrameOf(form)->showMaximized();
   setActiveSubWindow(FrameOf(form));
-  if (Window(application) == form) Follow(form);
+  if (Window(application) != form) return;
+  // Qt may leave the keyboard nowhere, and give it to another window when the next dialog closes.
+  if (!form->isAncestorOf(window()->focusWidget())) {
+    QWidget* last = form->focusWidget();
+    (last != nullptr && last->isEnabled() && last->isVisible() ? last : form)->setFocus();
+  }
+  Follow(form);
 }
 
 bool Workspace::CloseAllWindows() {
   const ScopedValue closing(closing_all_, true);
+  LeaveReports();
   for (const Application application : kClosingOrder) {
     const TChildForm* form = Window(application);
     if (form == nullptr) continue;
@@ -85,9 +92,15 @@ bool Workspace::CloseAllWindows() {
 
 void Workspace::AbandonAllWindows() {
   const ScopedValue closing(closing_all_, true);
+  LeaveReports();
   for (const Application application : kClosingOrder) {
     if (TChildForm* form = Window(application)) form->close();
   }
+}
+
+// It may be showing the rows of the Deliveries window, which closes before it.
+void Workspace::LeaveReports() {
+  if (active_ == Window(Application::Reports)) Follow(nullptr);
 }
 
 void Workspace::Follow(TChildForm* form) {

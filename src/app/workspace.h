@@ -32,6 +32,7 @@ class Workspace : public QMdiArea {
   Handler OnActiveChanged;
 
  private:
+  void LeaveReports();
   void Follow(TChildForm* form);
   void Forget(Application application);
 

@@ -200,6 +200,12 @@ enum class Msg {
   EntryIsGone = 271,
 
   // Reports and labels, 290 to 309.
+  PageOfPages = 290,  // %1 stands for the page, %2 for their number
+  PageCount = 291,    // this and the next are followed by the count
+  RecordCount = 292,
+  ReportNotSaved = 293,
+  ReportNotLoaded = 294,
+  PrintFailed = 295,
 
   // Exchange, 310 to 329.
 

@@ -6,6 +6,11 @@
 
 namespace vantorel {
 
+QString ReplaceFirst(QString line, const QString& mark, const QString& text) {
+  const qsizetype at = line.indexOf(mark);
+  return at < 0 ? line : line.replace(at, mark.size(), text);
+}
+
 QString LineReader::Text() {
   if (AtEnd()) ThrowDamaged(file_, "it ends too early");
   return lines_[done_++];

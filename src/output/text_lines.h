@@ -7,6 +7,8 @@
 // Text files of one value a line, in the code page.
 namespace vantorel {
 
+QString ReplaceFirst(QString line, const QString& mark, const QString& text);
+
 // Reads such a file from the top. A line that is missing, or is not what is asked for, is an Error
 // of the kind Fault::Damaged that names the file and the line.
 class LineReader {

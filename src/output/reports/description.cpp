@@ -14,11 +14,7 @@ std::vector<ReportFieldEntry> ReadDescription(const Path& file, const QString& l
     ReportFieldEntry& entry = entries.emplace_back();
     entry.Title = ProcessString(lines.Text(), language_code);
     entry.SlotNumber = lines.Integer(slot, slot);
-    for (QString* line : {&entry.SelectExpr, &entry.FromItem, &entry.FixedWhere,
-                          &entry.FilterTemplate, &entry.LookupAlias, &entry.LookupTable,
-                          &entry.LookupIndex, &entry.KeyField, &entry.DisplayField}) {
-      *line = lines.Text().trimmed();
-    }
+    for (const auto line : kQueryLines) entry.*line = lines.Text().trimmed();
     entry.FilterKind =
         static_cast<ReportFilter>(lines.Integer(0, static_cast<int>(ReportFilter::YesNo)));
     entry.ListFile = lines.Text().trimmed();

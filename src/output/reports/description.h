@@ -44,6 +44,14 @@ struct ReportFieldEntry {
   QString LoadKey() const { return (SelectExpr + '@' + QString::number(SlotNumber)).left(25); }
 };
 
+// Lines 3 to 11 of an entry, which saved reports repeat in the same order.
+inline constexpr QString ReportFieldEntry::*kQueryLines[] = {
+    &ReportFieldEntry::SelectExpr,  &ReportFieldEntry::FromItem,
+    &ReportFieldEntry::FixedWhere,  &ReportFieldEntry::FilterTemplate,
+    &ReportFieldEntry::LookupAlias, &ReportFieldEntry::LookupTable,
+    &ReportFieldEntry::LookupIndex, &ReportFieldEntry::KeyField,
+    &ReportFieldEntry::DisplayField};
+
 // The first `most` entries. A file that is missing or damaged is an Error that names it.
 std::vector<ReportFieldEntry> ReadDescription(const Path& file, const QString& language_code,
                                               int most = kMostReportEntries);

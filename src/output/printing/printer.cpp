@@ -1,0 +1,74 @@
+#include "output/printing/printer.h"
+
+#include <QApplication>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QScopeGuard>
+
+namespace vantorel {
+namespace {
+
+// Text is sent as outlines, so this only sets how finely it is placed, and the size of the
+// preview's handles.
+constexpr int kDotsPerInch = 300;
+constexpr int kLastPageNumber = 32767;
+
+}  // namespace
+
+TPrinter::TPrinter() : QPrinter(HighResolution) {
+  setResolution(kDotsPerInch);
+  SetLandscape(false);
+}
+
+void TPrinter::SetLandscape(bool landscape) {
+  setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+void TPrinter::SetUp(const TForm& over) {
+  QPageSetupDialog dialog(this, &over.Widget());
+  RunModal(dialog);
+}
+
+void TPrinter::Print(const TForm& over, PagePainter& pages) {
+  setPrintRange(AllPages);
+  setCopyCount(1);
+  QPrintDialog dialog(this, &over.Widget());
+  dialog.setOptions(QPrintDialog::PrintPageRange | QPrintDialog::PrintToFile);
+  dialog.setMinMax(1, kLastPageNumber);
+  if (!RunModal(dialog)) return;
+
+  const Hourglass busy;
+  const int copies = outputFormat() == PdfFormat ? 1 : copyCount();
+  setCopyCount(1);
+  try {
+    for (int copy = 0; copy < copies; ++copy) PrintJob(pages);
+  } catch (const vantorel::Error& cause) {
+    over.Context().Refuse(Msg::PrintFailed, QString("\n\n") + cause.what());
+  }
+}
+
+void TPrinter::PrintJob(PagePainter& pages) {
+  const auto require = [this](bool success) {
+    if (success) return;
+    throw vantorel::Error(
+        (outputFileName().isEmpty() ? printerName() : outputFileName()).toStdString());
+  };
+  setDocName(QApplication::applicationDisplayName());
+  setFullPage(true);
+  pages.LayOut(*this, Medium::Printer);
+  const bool ranged = printRange() == PageRange && fromPage() > 0;
+  const int last = ranged ? std::min(toPage(), pages.PageCount()) : pages.PageCount();
+  const int first = ranged ? std::min(fromPage(), last) : 1;
+
+  QPainter painter;
+  require(painter.begin(this));
+  auto unfinished = qScopeGuard([this] { abort(); });
+  for (int page = first; page <= last; ++page) {
+    if (page > first) require(newPage());
+    pages.Paint(painter, page);
+  }
+  unfinished.dismiss();
+  require(painter.end() && printerState() != QPrinter::Error);
+}
+
+}  // namespace vantorel

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QPrintDialog>
+#include <QProcess>
+
+#include "dataset/text.h"
+#include "harness/window_fixture.h"
+#include "output/reports/report_form.h"
+
+namespace vantorel::test {
+
+// What poppler reads in a PDF file, one text for each page, with single blanks.
+inline QStringList PagesOf(const Path& pdf) {
+  QProcess reader;
+  reader.start("pdftotext", {"-layout", FromPath(pdf), "-"});
+  if (!reader.waitForFinished(60'000) || reader.exitCode() != 0) throw Error("pdftotext failed");
+  QStringList pages = QString::fromUtf8(reader.readAllStandardOutput()).split('\f');
+  pages.removeLast();
+  for (QString& page : pages) page = page.simplified();
+  return pages;
+}
+
+inline QStringList ItemsOf(QWidget& form, const QString& list_name) {
+  QStringList items;
+  const auto& list = Find<QListWidget>(form, list_name);
+  for (int row = 0; row < list.count(); ++row) items << list.item(row)->text();
+  return items;
+}
+
+// Scrolls an item into view and tells where it is.
+inline QPoint PlaceOf(QListWidget& list, const QString& text) {
+  const QListWidgetItem* item = list.findItems(text, Qt::MatchExactly).value(0);
+  if (item == nullptr) throw Error(text.toStdString() + " is not listed");
+  list.scrollToItem(item);
+  return list.visualItemRect(item).center();
+}
+
+inline void DoubleClickItem(QWidget& form, const QString& list_name, const QString& text) {
+  auto& list = Find<QListWidget>(form, list_name);
+  DoubleClick(list, PlaceOf(list, text));
+}
+
+// The report window, for the tests of everything that works on a report's rows.
+class ReportWindowTest : public WindowTest {
+ protected:
+  RecordId AddCompany(const QString& name, Values values = {}) {
+    values.emplace_back("C_NAME", name);
+    return AddRecord(admin, admin.Companies(), "C_ID", std::move(values));
+  }
+
+  // The last field's filter is left open.
+  TReportForm& OpenReport(ReportSource source, const QStringList& titles) {
+    auto& form = Open<TReportForm>(admin);
+    ChooseItem(form, "FileCombo", static_cast<int>(source));
+    for (const QString& title : titles) DoubleClickItem(form, "FileFields", title);
+    return form;
+  }
+
+  // The rows in view, each with its cells joined by ":".
+  static QStringList RunAndRead(TReportForm& form) {
+    Choose(form, "SeeReport");
+    QStringList rows;
+    for (const QStringList& cells : Find<TKVDBGrid>(form, "QueryList").ShownTexts())
+      rows << cells.join(':');
+    return rows;
+  }
+
+  // Answers the print dialog with a file and a range of pages, in such a way that no real printer
+  // is ever chosen.
+  void ExpectPrinting(const Path& pdf, int from = 0, int to = 0) {
+    ExpectStockDialog("QPrintDialog", [=](QDialog& dialog) {
+      QPrinter& printer = *static_cast<QPrintDialog&>(dialog).printer();
+      printer.setOutputFileName(FromPath(pdf));
+      printer.setPageSize(QPageSize(QPageSize::A4));
+      printer.setPrintRange(from > 0 ? QPrinter::PageRange : QPrinter::AllPages);
+      printer.setFromTo(from, to);
+      dialog.done(QDialog::Accepted);
+    });
+  }
+};
+
+}  // namespace vantorel::test

@@ -1,0 +1,157 @@
+#include "report_fixture.h"
+
+namespace vantorel::test {
+namespace {
+
+using testing::AllOf;
+using testing::Not;
+
+MATCHER_P(Holds, text, "") { return arg.contains(text); }
+
+constexpr double kPaperInches = 8.27;  // A4, across
+
+// Two sets of columns, and rows for two pages and a part.
+class ReportPrintingTest : public ReportWindowTest {
+ protected:
+  TReportForm& RunReport() {
+    for (int number = 100; number < 200; ++number) {
+      AddCompany(QString("ΕΤΑΙΡΕΙΑ %1").arg(number),
+                 {{"C_CITY", "ΘΕΣΣΑΛΟΝΙΚΗ"}, {"C_NOTES", QString("note\r\n%1").arg(number)}});
+    }
+    TReportForm& form = OpenReport(ReportSource::Companies, {"Company", "City", "Notes"});
+    Choose(form, "SeeReport");
+    return form;
+  }
+
+  void SetUpPage(QWidget& form, const std::function<void(QDialog&)>& script) {
+    ExpectDialog("PageSetupForm", [script](QDialog& setup) {
+      script(setup);
+      Click(setup, "OkBtn");
+    });
+    Choose(form, "PageSetupButton");
+  }
+
+  const Path pdf = office.Root() / "report.pdf";
+};
+
+TEST_F(ReportPrintingTest, PrintsEachSetOfColumnsOnItsOwnRunOfPages) {
+  TReportForm& form = RunReport();
+  EXPECT_EQ(TextOf(form, "NoOfPages"), "Page(s): 6");
+  Fill(form, "Header", "Πελάτες &D\n&P &P");
+  ExpectPrinting(pdf);
+  Choose(form, "PrintButton");
+  const QStringList pages = PagesOf(pdf);
+  ASSERT_EQ(pages.size(), 6);
+  EXPECT_THAT(pages[0],
+              AllOf(Holds("Πελάτες 10/03/2026 1 &P Company City ΕΤΑΙΡΕΙΑ 100 ΘΕΣΣΑΛΟΝΙΚΗ"),
+                    Not(Holds("Page"))));
+  EXPECT_THAT(pages[2],
+              AllOf(Holds("199 ΘΕΣΣΑΛΟΝΙΚΗ Date: 10/03/2026 Page 3"), Not(Holds("Πελάτες"))));
+  EXPECT_TRUE(pages[3].startsWith("Notes note 100 note 101"));
+  for (int number = 100; number < 200; ++number)
+    EXPECT_EQ(pages.join(' ').count(QString(" %1 ").arg(number)), 2) << number;
+
+  ExpectPrinting(pdf, 3, 4);
+  Choose(form, "PrintButton");
+  EXPECT_EQ(PagesOf(pdf), pages.mid(2, 2));
+
+  ExpectPrinting(office.Root() / "nowhere/report.pdf");
+  ExpectMessage(Msg::PrintFailed, Answer::Ok, "nowhere");
+  Choose(form, "PrintButton");
+}
+
+TEST_F(ReportPrintingTest, AColumnWiderThanThePageAndMarginsWithoutRoomStillPrint) {
+  AddCompany("ONE");
+  AddCompany("TWO");
+  TReportForm& form = OpenReport(ReportSource::Companies, {"Company", "City"});
+  Choose(form, "SeeReport");
+  Find<TKVDBGrid>(form, "QueryList").Columns()[0]->SetDisplayWidth(200);
+  SetUpPage(form, [](QDialog& setup) {
+    for (const char* edit : {"Top", "Bottom"}) Fill(setup, edit, "5");
+    ChooseItem(setup, "POrientation", 1);
+    for (const char* box : {"FirstPageHeader", "RestPagesFooter"}) Click(setup, box);
+  });
+  ExpectPrinting(pdf);
+  Choose(form, "PrintButton");
+  EXPECT_EQ(PagesOf(pdf).join('|'), "Company ONE|Company TWO|Company|City|City|City");
+}
+
+TEST_F(ReportPrintingTest, PageSetupLimitsAndConvertsWhatIsTyped) {
+  TReportForm& form = OpenReport(ReportSource::Companies, {"Company"});
+  Choose(form, "SeeReport");
+  const auto measures = [](const QDialog& setup) {
+    QStringList texts;
+    for (const char* edit : {"Top", "Bottom", "Left", "Right", "Spacing"})
+      texts << TextOf(setup, edit);
+    return texts.join(' ');
+  };
+  SetUpPage(form, [&](QDialog& setup) {
+    Fill(setup, "Top", "7");
+    Fill(setup, "Bottom", "wide");
+    Fill(setup, "Left", "0,5");
+    Focus(Find(setup, "UnitsCombo"));
+    for (const char* button :
+         {"SpinButton1DownButton", "SpinButton1DownButton", "SpinButton5UpButton"})
+      Click(setup, button);
+    EXPECT_EQ(measures(setup), "5.00 0.10 0.50 1.10 1.0");
+    ChooseItem(setup, "UnitsCombo", 1);
+    ChooseItem(setup, "UnitsCombo", 1);
+    EXPECT_EQ(measures(setup), "12.70 0.25 1.27 2.79 1.0");
+    Focus(Find(setup, "Top"));
+    Fill(setup, "Spacing", "99");
+  });
+  SetUpPage(form, [&](QDialog& setup) { EXPECT_EQ(measures(setup), "12.00 0.25 1.27 2.79 10.0"); });
+}
+
+TEST_F(ReportPrintingTest, ThePreviewTurnsPagesAndItsHandlesMoveMarginsAndColumns) {
+  TReportForm& form = RunReport();
+  const Field& company = *Find<TKVDBGrid>(form, "QueryList").Columns()[0];
+  ExpectDialog("PreviewForm", [&](QDialog& preview) {
+    preview.showNormal();
+    preview.resize(1024, 740);
+    Settle();
+    TakePicture(preview, "preview");
+    EXPECT_FALSE(Find(preview, "PriorBtn").isEnabled());
+    for (const char* button : {"LastBtn", "PriorBtn", "PriorBtn", "PriorBtn", "NextBtn"})
+      Click(preview, button);
+    EXPECT_EQ(TextOf(preview, "StatusPanel"), "Page 4 of 6");
+
+    Click(preview, "FirstBtn");
+    Click(preview, "PageWidthBtn");
+    QWidget& page = Find(preview, "PaintBox");
+    const auto pixels = [&](double inches) { return qRound(inches * page.width() / kPaperInches); };
+    const Paper paper{300};
+    const int letter =
+        QFontMetrics(paper.Sized(Find(form, "QueryList").font())).horizontalAdvance('B');
+    const auto edge = [&](double characters) {
+      return QPoint(pixels(1 + characters * letter / 300), 3);
+    };
+    DragAndDrop(page, edge(38), page, edge(20.5));
+    EXPECT_EQ(company.DisplayWidth(), 20);
+    DragAndDrop(page, {3, pixels(1)}, page, {3, pixels(0.5)});
+    DragAndDrop(page, {pixels(1), 3}, page, {1, 3});
+    TakePicture(preview, "preview-wide");
+
+    Click(preview, "LastBtn");
+    ExpectDialog("PageSetupForm", [](QDialog& setup) {
+      EXPECT_EQ(TextOf(setup, "Left"), "0.10");
+      EXPECT_NEAR(TextOf(setup, "Top").toDouble(), 0.5, 0.02);
+      ChooseItem(setup, "POrientation", 1);
+      Fill(setup, "Spacing", "1\n");
+    });
+    Click(preview, "PageSetupBtn");
+    EXPECT_EQ(TextOf(preview, "StatusPanel"), "Page 3 of 3");
+    EXPECT_GT(page.width(), page.height());
+    ExpectStockDialog("QPageSetupDialog", [](QDialog& paper_dialog) { paper_dialog.accept(); });
+    Click(preview, "PrintSetupBtn");
+    ExpectPrinting(pdf);
+    Click(preview, "PrintBtn");
+    Click(preview, "CloseBtn");
+  });
+  Choose(form, "PreviewReport");
+  EXPECT_EQ(TextOf(form, "NoOfPages"), "Page(s): 3");
+  EXPECT_EQ(PagesOf(pdf).size(), 3);
+}
+
+}  // namespace
+}  // namespace vantorel::test
