@@ -1,5 +1,7 @@
 #include "controls/field_link.h"
 
+#include <QLineEdit>
+
 #include "base/scoped_value.h"
 #include "controls/guard.h"
 
@@ -61,7 +63,9 @@ void FieldLink::Leave(const QFocusEvent& event) {
     // No dialog may open in the middle of a change of focus.
     GuardLater(&control_, [this, failure = std::current_exception()] {
       if (!pending_ || control_.window()->focusWidget() == &control_) return;
-      control_.setFocus(Qt::TabFocusReason);
+      // Not as a leaving of the other control, whose own bad input would claim the focus back.
+      control_.setFocus(Qt::PopupFocusReason);
+      if (auto* edit = qobject_cast<QLineEdit*>(&control_)) edit->selectAll();
       std::rethrow_exception(failure);
     });
   }

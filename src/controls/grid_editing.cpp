@@ -1,5 +1,4 @@
 // The grid's keys, and the editors that it lays over its current cell.
-#include <QApplication>
 #include <QKeyEvent>
 
 #include "controls/grid.h"
@@ -90,7 +89,8 @@ void TKVDBGrid::TypeIntoCell(QKeyEvent& event) {
   editor->setFocus(Qt::TabFocusReason);
   if (!IsTyping(event)) return;
   QKeyEvent typed(QEvent::KeyPress, event.key(), event.modifiers(), event.text());
-  QApplication::sendEvent(editor, &typed);
+  // Not sent, or a key that the editor has no use for would come back here without end.
+  static_cast<QObject*>(editor)->event(&typed);
 }
 
 // First the typing in the cell is undone, then the record's change.
