@@ -65,7 +65,7 @@ void TPrinter::PrintJob(PagePainter& pages) {
   auto unfinished = qScopeGuard([this] { abort(); });
   for (int page = first; page <= last; ++page) {
     if (page > first) require(newPage());
-    pages.Paint(painter, page);
+    pages.Paint(painter, pageOrder() == LastPageFirst ? first + last - page : page);
   }
   unfinished.dismiss();
   require(painter.end() && printerState() != QPrinter::Error);

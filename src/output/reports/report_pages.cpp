@@ -25,7 +25,13 @@ void ReportPages::LayOut(QPrinter& printer, Medium medium) {
   origin_ = medium == Medium::Printer ? paper_.printing_offset : QPoint();
   CalculateDefaults();
   CalculateColumnsInSets();
-  PagesPerSet = content_.record_count / RowsPerPage + 1;
+  CalculateTotalPages();
+}
+
+// A last page that is full is followed by one without rows.
+void ReportPages::CalculateTotalPages() {
+  PagesPerSet = content_.ReportRecordCount / RowsPerPage + 1;
+  TotalPages = PagesPerSet * static_cast<int>(ColumnSets.size());
   rows_.emplace(content_.rows, RowsPerPage);
 }
 
@@ -60,23 +66,24 @@ void ReportPages::CalculateColumnsInSets() {
 }
 
 void ReportPages::Paint(QPainter& painter, int page) {
-  const ColumnSet& columns = SetOf(page);
+  const ColumnSet& CurrentSet = SetOf(page);
+  const int PageInSet = (page - 1) % PagesPerSet + 1;
   if (page == 1 ? settings_.first_page_header : settings_.rest_pages_header)
     PrintLines(painter, content_.header, HeaderFont, TopMargin / 2, page);
 
   UseFont(painter, TitleFont);
-  PrintCells(painter, columns, TitleFont, TopMargin);
+  PrintCells(painter, CurrentSet, TitleFont, TopMargin);
   UseFont(painter, TextFont);
   int top = TopMargin + TitleLineHeight;
-  rows_->ForEachOnPage((page - 1) % PagesPerSet + 1, [&] {
-    PrintCells(painter, columns, TextFont, top);
+  rows_->ForEachOnPage(PageInSet, [&] {
+    PrintCells(painter, CurrentSet, TextFont, top);
     top += RowHeight;
   });
 
   const int foot = paper_.size.height() - origin_.y() - BottomMargin / 2;
   if (page == 1 ? settings_.first_page_footer : settings_.rest_pages_footer)
     PrintLines(painter, content_.footer, FooterFont, foot, page);
-  if (medium_ == Medium::Preview) PaintHandles(painter, columns);
+  if (medium_ == Medium::Preview) PaintHandles(painter, CurrentSet);
 }
 
 QFontMetrics ReportPages::MetricsOf(FontArea area) const {

@@ -7,7 +7,7 @@ namespace vantorel {
 
 struct ReportContent {
   const Dataset& rows;  // its visible fields are the columns
-  int record_count;
+  int ReportRecordCount;
   QStringList header, footer;
   ReportFonts fonts;
   QDate today;
@@ -24,8 +24,8 @@ class ReportPages : public PagePainter {
       : content_(std::move(content)), settings_(settings) {}
 
   void LayOut(QPrinter& printer, Medium medium) override;
-  int PageCount() const override { return PagesPerSet * static_cast<int>(ColumnSets.size()); }
-  int RecordCount() const { return content_.record_count; }
+  int PageCount() const override { return TotalPages; }
+  int RecordCount() const { return content_.ReportRecordCount; }
   void Paint(QPainter& painter, int page) override;
   std::optional<Grip> GripAt(int page, QPoint at) override;
 
@@ -38,6 +38,7 @@ class ReportPages : public PagePainter {
 
   void CalculateDefaults();
   void CalculateColumnsInSets();
+  void CalculateTotalPages();
   const ColumnSet& SetOf(int page) const { return ColumnSets.at((page - 1) / PagesPerSet); }
   QFontMetrics MetricsOf(FontArea area) const;
   void UseFont(QPainter& painter, FontArea area) const;
@@ -57,7 +58,7 @@ class ReportPages : public PagePainter {
   QPoint origin_;
   int TopMargin = 0, BottomMargin = 0, LeftMargin = 0, RightMargin = 0;
   int TitleLineHeight = 0, RowHeight = 0, CharWidth = 0;
-  int RowsPerPage = 1, PagesPerSet = 1;
+  int RowsPerPage = 1, PagesPerSet = 1, TotalPages = 1;
   std::vector<ColumnSet> ColumnSets;
   std::optional<PagedRows> rows_;
 };
