@@ -8,6 +8,8 @@
 #include "app/main_window.h"
 #include "comms/mail/read_mail_form.h"
 #include "contacts/companies_form.h"
+#include "contacts/deliveries/courrier_form.h"
+#include "contacts/log/contacts_form.h"
 #include "contacts/people_form.h"
 #include "output/reports/report_form.h"
 #include "schedule/ptm_form.h"
@@ -21,9 +23,9 @@ ChildWindow MakeCompanies(AppContext& context) { return std::make_unique<TCompan
 
 ChildWindow MakePeople(AppContext& context) { return std::make_unique<TPeopleForm>(context); }
 
-ChildWindow MakeContacts(AppContext& /*context*/) { return {}; }
+ChildWindow MakeContacts(AppContext& context) { return std::make_unique<TContactsForm>(context); }
 
-ChildWindow MakeDeliveries(AppContext& /*context*/) { return {}; }
+ChildWindow MakeDeliveries(AppContext& context) { return std::make_unique<TCourrierForm>(context); }
 
 ChildWindow MakeSchedule(AppContext& context) { return std::make_unique<TPTMmainForm>(context); }
 

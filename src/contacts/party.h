@@ -14,6 +14,15 @@ struct Party {
 
   RecordId CompanyId() const { return company["C_ID"].AsInteger(); }
   RecordId PersonId() const { return person["P_ID"].AsInteger(); }
+
+  QString PersonName() const {
+    return (person["P_L_NAME"].AsString() + ' ' + person["P_F_NAME"].AsString()).trimmed();
+  }
+  // The company's name, and then the person's if there is one.
+  QString Caption(const QString& separator, const QString& person_name) const {
+    return company["C_NAME"].AsString() +
+           (person_name.isEmpty() ? QString() : separator + person_name);
+  }
 };
 
 }  // namespace vantorel

@@ -74,7 +74,7 @@ void FieldLink::Leave(const QFocusEvent& event) {
 void FieldLink::Follow(const DataEvent& event) {
   const bool ours = event.field != nullptr && event.field == BoundField();
   if (event.kind == DataEvent::StateChanged) ShowState();
-  if (event.kind == DataEvent::FocusField && ours) control_.setFocus();
+  if (event.kind == DataEvent::FocusField && ours && !control_.isHidden()) control_.setFocus();
   if (event.kind == DataEvent::DataChanged || (event.kind == DataEvent::FieldChanged && ours)) {
     if (!starting_edit_) Reset();
   }

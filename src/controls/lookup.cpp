@@ -33,7 +33,7 @@ std::vector<std::string> Lookup::DisplayFields() const {
 QString Lookup::TextOf(const Record& row) const {
   QStringList parts;
   for (const std::string& field : DisplayFields()) parts << row[field].AsString();
-  return parts.join("").isEmpty() ? QString() : parts.join(',');
+  return parts.join("").isEmpty() ? QString() : parts.join(Separator).trimmed();
 }
 
 bool Lookup::GoToKey(const Datum& key) const {

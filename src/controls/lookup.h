@@ -13,6 +13,7 @@ struct Lookup {
   std::string LookupField;        // the key that is stored
   std::string LookupDisplay;      // the field that is shown, or two separated by ";"
   std::string DisplayIndex;       // the order of the list; empty: the table's own order and range
+  QChar Separator = ',';          // between two display fields
 
   // One of the lookup lists, such as "COUNTRY", open on its id tag.
   static Lookup OfList(Table& table, const std::string& list) {
@@ -21,7 +22,7 @@ struct Lookup {
 
   bool IsOpen() const { return LookupSource != nullptr && LookupSource->IsOpen(); }
   std::vector<std::string> DisplayFields() const;
-  // What is shown for a row: its display fields, joined by a comma.
+  // What is shown for a row: its display fields, joined by the separator.
   QString TextOf(const Record& row) const;
 
   // Moves the lookup table to the row with this key. False, and on the first row, when there is

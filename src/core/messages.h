@@ -190,6 +190,7 @@ enum class Msg {
   ViewerNotStarted = 227,
 
   // Contacts, 230 to 249.
+  JobsPartlyDone = 230,  // %1 of %2
 
   // Mail, 250 to 259.
 

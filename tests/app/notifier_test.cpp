@@ -48,6 +48,7 @@ TEST_F(Notifier, ItIsStartedKeptInformedAndToldToFinish) {
   EXPECT_EQ(Heard(2), (QStringList{"1025 15 0", "1026 0 8421376"}));
 
   Choose(main, "AdministrationItem");
+  ExpectDialog("DBUtilsForm", [](QDialog& dialog) { dialog.close(); });
   Choose(main, "MaintenanceItem");
   EXPECT_EQ(Heard(2), (QStringList{"1026 0 0", "1027 0 0"}));
 

@@ -67,6 +67,8 @@ void FillOffice(AppContext& user, int rows) {
   FillStaffAndLists(user);
   FillCompanies(user, rows);
   FillSchedule(user, rows);
+  FillContacts(user, rows);
+  FillDeliveries(user, rows);
   FillMail(user, rows);
 }
 

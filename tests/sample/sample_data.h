@@ -39,6 +39,9 @@ void FillCompanies(AppContext& user, int companies, unsigned seed = 1);
 // Everybody's open tasks and today's appointments, which are the same whatever the size, and years
 // of history.
 void FillSchedule(AppContext& user, int rows, unsigned seed = 1);
+// Contacts and deliveries with the companies and people that are there.
+void FillContacts(AppContext& user, int contacts, unsigned seed = 1);
+void FillDeliveries(AppContext& user, int jobs, unsigned seed = 1);
 // Copies of mail, spread over all users.
 void FillMail(AppContext& user, int copies, unsigned seed = 1);
 

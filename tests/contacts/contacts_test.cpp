@@ -1,0 +1,333 @@
+#include <QLocalServer>
+
+#include "app/main_window_fixture.h"
+#include "base/replacement.h"
+#include "contacts/log/contacts_form.h"
+#include "dataset/text.h"
+#include "sample/sample_data.h"
+#include "schedule/slot_table.h"
+
+namespace vantorel::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Listens as the notifier does, once it has announced itself.
+class NotifierEar {
+ public:
+  explicit NotifierEar(NotifierLink& link) {
+    const auto handle = static_cast<uint16_t>(link.OwnHandle() ^ 0x5555);
+    server_.listen(NotifierLink::SocketName(handle));
+    QLocalSocket out;
+    out.connectToServer(NotifierLink::SocketName(link.OwnHandle()));
+    out.write(QString("1030 %1 0\n").arg(handle).toLatin1());
+    Eventually([&] { return server_.hasPendingConnections(); });
+    in_ = server_.nextPendingConnection();
+  }
+  bool Hears(const QByteArray& line) {
+    return Eventually([&] { return (heard_ += in_->readAll()).contains(line); });
+  }
+
+ private:
+  QLocalServer server_;
+  QLocalSocket* in_ = nullptr;
+  QByteArray heard_;
+};
+
+QStringList Notes(QWidget& form) {
+  QStringList notes;
+  for (const QStringList& row : Find<TKVDBGrid>(form, "ContactsGrid").ShownTexts()) notes << row[5];
+  notes.sort();
+  return notes;
+}
+
+class ContactsTest : public MainWindowTest {
+ protected:
+  RecordId AddContact(RecordId owner, const QString& notes, Values values = {}) {
+    values.insert(
+        values.begin(),
+        {{"N_OWNER_ID", owner}, {"N_NOTES", notes}, {"C_ID", acme}, {"N_OLDDATE", admin.Today()}});
+    return AddRecord(admin, admin.Contacts(), "N_ID", values);
+  }
+  // Row 0 is the day without a time, and row 1 the first slot of the working day.
+  void ExpectSlotPicked(int row, int day, Handler first = {}) {
+    ExpectDialog("FreeBusyForm", [=](QDialog& dialog) {
+      Fire(first);
+      auto& grid = Find<SlotTable>(dialog, "WorkGrid");
+      DoubleClick(grid, grid.CellRect(row, day).center());
+    });
+  }
+  void PlanFollowUp(QWidget& form) {
+    ExpectSlotPicked(3, 1);
+    ExpectDialog("ContactsPTMForm", [](QDialog& dialog) { Click(dialog, "NavigatorPost"); });
+    Click(form, "PtmBtn");
+  }
+  void Attach(QWidget& form, const QStringList& added, int removed = 0) {
+    ExpectDialog("AttachForm", [&](QDialog& dialog) {
+      for (int i = 0; i < removed; ++i) {
+        ChooseItem(dialog, "FileList", 0);
+        Click(dialog, "RemoveBtn");
+      }
+      for (const QString& name : added) {
+        ReplaceFile(office.Root() / ToPath(name), "");
+        ExpectFileDialog(office.Root() / ToPath(name));
+        Click(dialog, "AttachBtn");
+      }
+      dialog.accept();
+    });
+    Click(form, "AttachBtn");
+  }
+  QStringList StoredAttachments() {
+    QStringList names;
+    for (const Record& row : RowsOf(admin.Attachments()))
+      names << row["ID"].AsString() + row["FILE"].AsString().section('/', -1);
+    return names;
+  }
+  std::vector<Record> Tasks() { return RowsOf(admin.Common("PTM.DBF")); }
+  Record Contact() { return RowsOf(admin.Contacts()).back(); }
+
+  const RecordId boris = office.AddUser("BORIS", "BAKER,BORIS");
+  const RecordId acme = AddRecord(admin, admin.Companies(), "C_ID", {{"C_NAME", "ACME"}});
+  const RecordId smith = AddRecord(admin, admin.People(), "P_ID",
+                                   {{"P_L_NAME", "SMITH"}, {"P_F_NAME", "JOHN"}, {"C_ID", acme}});
+};
+
+TEST_F(ContactsTest, ACallIsLoggedForAColleagueAndFollowedUpInHisSchedule) {
+  TMainForm& main = Start();
+  NotifierEar notifier(main.Context().Notifier);
+  Click(main, "ContactsButton");
+  QWidget& form = *main.Window(Application::Contacts);
+  Fill(form, "UserName", "bak\n");
+  Click(form, "NavigatorInsert");
+  ExpectMessage(Msg::EmptyRecord);
+  Click(form, "NavigatorPost");
+  Type("ac\tsm\ttel\toff\t");
+  Fill(form, "N_NOTES", "Wants a price.\nUrgent.");
+  Click(form, "NavigatorPost");
+  EXPECT_EQ(TextOf(form, "Person2LookupCombo"), "SMITH JOHN");
+  EXPECT_EQ(Contact()["N_OWNER_ID"].AsInteger(), boris);
+  EXPECT_EQ(Contact()["N_OLDTIME"].AsString(), "1020");
+  QStringList mail;
+  for (const Record& copy : RowsOf(admin.Common("MAIL.DBF"))) {
+    mail << QStringList{copy["M_TO"].AsString(), copy["M_SENT"].AsString(),
+                        copy["M_SUBJECT"].AsString(), copy["M_USERS_TO"].AsString()}
+                .join('|');
+  }
+  EXPECT_THAT(mail, ElementsAre("1|True|ACME / SMITH|", "2|False|ACME / SMITH|"));
+
+  ExpectSlotPicked(3, 1);
+  ExpectDialog("ContactsPTMForm", [](QDialog& dialog) {
+    Click(dialog, "REMINDFLG");
+    TakePicture(dialog, "follow-up");
+    Click(dialog, "NavigatorPost");
+  });
+  Click(form, "PtmBtn");
+  Click(form, "NavigatorPost");
+  const Record task = Tasks().at(0);
+  EXPECT_EQ(task["S_USER_ID"].AsInteger(), boris);
+  EXPECT_EQ(task["T_DESCRIPT"].AsString(), "\"ACME/SMITH JOHN-Wants a price.  Urgent.\"");
+  EXPECT_EQ(task["T_TIMETODO"].AsString(), "1000");
+  EXPECT_EQ(Contact()["T_ID"], task["T_ID"]);
+  EXPECT_TRUE(notifier.Hears("1029 3 0"));
+  EXPECT_EQ(RowsOf(admin.Common("MAIL.DBF")).size(), 2U) << "an edit writes no mail";
+
+  ExpectDialog("ContactsPTMForm", [&](QDialog& dialog) {
+    ExpectSlotPicked(1, 3);
+    Click(dialog, "ChangeDateBtn");
+    Click(dialog, "NavigatorPost");
+  });
+  Click(form, "PtmBtn");
+  EXPECT_EQ(Find<TKVDBGrid>(form, "ContactsGrid").ShownTexts()[0][0], "13/03/2026");
+
+  ExpectDialog("ContactsPTMForm", [&](QDialog& dialog) {
+    ExpectMessage("Delete Record?");
+    Click(dialog, "NavigatorDelete");
+  });
+  Click(form, "PtmBtn");
+  EXPECT_THAT(Tasks(), IsEmpty());
+  EXPECT_EQ(Contact()["T_ID"].AsInteger(), 0);
+}
+
+TEST_F(ContactsTest, AFollowUpDeletedInTheScheduleLeavesItsContact) {
+  AddContact(1, "call back");
+  TMainForm& main = Start();
+  QWidget& form = *main.Launch(Application::Contacts);
+  ExpectSlotPicked(0, 0);
+  ExpectDialog("ContactsPTMForm", [](QDialog& dialog) { dialog.close(); });
+  Click(form, "PtmBtn");
+  Click(form, "NavigatorPost");
+  ASSERT_EQ(Tasks().size(), 1U);
+
+  QWidget& schedule = *main.Launch(Application::PTM);
+  Focus(Find(schedule, "ReminderDBGrid"));
+  ExpectMessage("Delete record?");
+  Press(Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_THAT(Tasks(), IsEmpty());
+  EXPECT_EQ(Contact()["T_ID"].AsInteger(), 0);
+}
+
+TEST_F(ContactsTest, CancellingTakesBackOnlyTheFollowUpThatWasPlannedMeanwhile) {
+  AddContact(1, "first", {{"T_ID", 77}});
+  auto& form = Open<TContactsForm>(admin);
+  ExpectMessage(Msg::FollowUpTaskMissing);
+  Click(form, "PtmBtn");
+  PlanFollowUp(form);
+  Click(form, "NavigatorPost");
+
+  Click(form, "NavigatorInsert");
+  Click(form, "NavigatorCancel");
+  Click(form, "NavigatorInsert");
+  ExpectSlotPicked(2, 1);
+  ExpectDialog("ContactsPTMForm", [&](QDialog& dialog) {
+    Fill(dialog, "T_DURATODO", "01:00");
+    ExpectMessage(Msg::DurationExceedsFreeTime, Answer::Ok, "00:30");
+    Click(dialog, "NavigatorPost");
+    Click(dialog, "NavigatorPost");
+  });
+  Click(form, "PtmBtn");
+  EXPECT_EQ(Tasks().size(), 2U);
+  Click(form, "NavigatorCancel");
+  ASSERT_EQ(Tasks().size(), 1U);
+  EXPECT_EQ(Tasks()[0]["T_ID"], Contact()["T_ID"]);
+}
+
+TEST_F(ContactsTest, AFollowUpObeysTheRightsOnTheOwnersSchedule) {
+  AddContact(boris, "his");
+  admin.SettingsOf(boris).Write(settings::kScheduleRights, "[1,2]");
+  auto& form = Open<TContactsForm>(admin);
+  Fill(form, "UserName", "bak\n");
+  ExpectDialog("FreeBusyForm", [&](QDialog& dialog) {
+    auto& grid = Find<SlotTable>(dialog, "WorkGrid");
+    ExpectMessage(Msg::MayNotInsertEntry);
+    DoubleClick(grid, grid.CellRect(3, 1).center());
+    dialog.close();
+  });
+  Click(form, "PtmBtn");
+  EXPECT_THAT(Tasks(), IsEmpty());
+  EXPECT_FALSE(Find(form, "NavigatorPost").isEnabled());
+}
+
+TEST_F(ContactsTest, EachViewShowsWhatItsUsersAllow) {
+  const RecordId clara = office.AddUser("CLARA", "CLARKE,CLARA");
+  admin.SettingsOf(clara).Write(settings::kContactsRights, "[1,1]");
+  admin.SettingsOf(boris).Write(settings::kContactsRights, "[11,1]");
+  for (const auto& [owner, name] : {std::pair(1, "a"), {boris, "b"}, {clara, "c"}}) {
+    AddContact(owner, name);
+    AddContact(owner, QString(name) + " alone", {{"C_ID", kNoCompany}, {"NMED_ID", 2}});
+    AddContact(owner, QString(name) + " private", {{"N_PRIVATE", true}});
+  }
+  auto& form = Open<TContactsForm>(admin);
+  const struct {
+    const char *user, *company;
+    QStringList shown;
+  } views[] = {{"adm", "", {"a", "a alone", "a private"}},
+               {"adm", "ac", {"a", "a private"}},
+               {"bak", "", {"b", "b alone"}},
+               {"bak", "ac", {"b"}},
+               {"", "ac", {"a", "b"}},
+               {"", "", {"a", "a alone", "b", "b alone"}}};
+  for (const auto& view : views) {
+    for (const auto& [combo, text] :
+         {std::pair("UserName", view.user), {"FilterCombo", view.company}}) {
+      Fill(form, combo, text);
+      Type("\n");
+    }
+    EXPECT_EQ(Notes(form), view.shown) << view.user << ' ' << view.company;
+  }
+  ExpectMessage(Msg::NoUserChosen);
+  Click(form, "NavigatorEdit");
+
+  ExpectDialog("QueryFilterForm", [&](QDialog& dialog) {
+    Fill(dialog, "MediumCombo", "e-m\n");
+    Fill(dialog, "FromEdit", "soon");
+    ExpectMessage(Msg::BadDate);
+    Click(dialog, "OkBtn");
+  });
+  Choose(form, "FiltersItem");
+  EXPECT_THAT(Notes(form), ElementsAre("a", "a alone", "b", "b alone"));
+  ExpectDialog("QueryFilterForm", [](QDialog& dialog) {
+    Fill(dialog, "FromEdit", "10/3/2026");
+    TakePicture(dialog, "contact-filters");
+    Click(dialog, "OkBtn");
+  });
+  Choose(form, "FiltersItem");
+  EXPECT_THAT(Notes(form), ElementsAre("a alone", "b alone"));
+  EXPECT_TRUE(TextOf(form, "FilterPanel").endsWith(" 3"));
+
+  ExpectMessage(Msg::RightNotGranted);
+  Fill(form, "UserName", "cla\n");
+  EXPECT_EQ(TextOf(form, "UserName"), "ADMINISTRATOR");
+  EXPECT_THAT(Notes(form), ElementsAre("a alone"));
+
+  Table(admin.Contacts()).DeleteAll("N_ID", {});
+  ExpectDialog("UndeleteForm", [](QDialog& dialog) {
+    EXPECT_EQ(Find<TKVDBGrid>(dialog, "UndeleteGrid").ShownTexts().size(), 5U);
+    dialog.close();
+  });
+  Choose(form, "UndeleteRecords");
+}
+
+TEST_F(ContactsTest, AttachmentsFollowTheirOwnContact) {
+  auto& form = Open<TContactsForm>(admin);
+  Click(form, "NavigatorInsert");
+  Fill(form, "N_NOTES", "three files");
+  Attach(form, {"a", "b", "c"});
+  Attach(form, {});
+  Click(form, "NavigatorPost");
+  EXPECT_EQ(Contact()["C_ID"].AsInteger(), kNoCompany);
+  EXPECT_THAT(StoredAttachments(), ElementsAre("1a", "1b", "1c"));
+
+  Attach(form, {"d"});
+  Click(form, "NavigatorCancel");
+  Attach(form, {}, 2);
+  Click(form, "NavigatorInsert");
+  Fill(form, "N_NOTES", "no files");
+  Click(form, "NavigatorPost");
+  EXPECT_THAT(StoredAttachments(), ElementsAre("1c"));
+
+  Focus(Find(form, "ContactsGrid"));
+  Press(Qt::Key_Down);
+  EXPECT_TRUE(TextOf(form, "AttachBtn").endsWith(": 1"));
+  ExpectMessage("Delete Record?");
+  Click(form, "NavigatorDelete");
+  EXPECT_THAT(StoredAttachments(), IsEmpty());
+}
+
+TEST_F(ContactsTest, APersonNeedsHisCompanyAndLinksLeadBothWays) {
+  AddRecord(admin, admin.Companies(), "C_ID", {{"C_NAME", "ZENITH"}});
+  TMainForm& main = Start();
+  QWidget& companies = *main.Window(Application::Companies);
+  DragAndDrop(Find(companies, "CompanyLinkImage"), {}, Find(main, "ContactsButton"), {});
+  QWidget& form = *main.Window(Application::Contacts);
+  EXPECT_EQ(TextOf(form, "Person2LookupCombo"), "SMITH JOHN");
+  ExpectDialog("SendMailForm", [](QDialog& dialog) {
+    EXPECT_EQ(TextOf(dialog, "SubjectEdit"), "\"ACME / SMITH JOHN\"");
+    Fill(dialog, "LookupComboTo", "bak\n");
+    Click(dialog, "Send");
+  });
+  Click(form, "NotifyBtn");
+
+  ExpectMessage(Msg::NoCompanyChosen);
+  Fill(form, "SearchCombo", "");
+  Type("\t");
+  Fill(form, "SearchCombo", "z\n");
+  EXPECT_EQ(TextOf(form, "Person2LookupCombo"), "");
+  Fill(form, "N_NOTES", "moved");
+  Click(form, "NavigatorPost");
+  EXPECT_EQ(Contact()["N_P_ID_2"].AsInteger(), 0);
+  EXPECT_EQ(Contact()["M_ID"].AsInteger(), 1);
+  Click(main, "CompaniesButton");
+  EXPECT_EQ(TextOf(companies, "C_NAME"), "ZENITH");
+
+  sample::FillOffice(admin, 120);
+  Click(main, "ContactsButton");
+  Focus(Find(form, "ContactsGrid"));
+  Press(Qt::Key_Down);
+  PlanFollowUp(form);
+  Click(form, "NavigatorPost");
+  TakePicture(main, "contacts");
+}
+
+}  // namespace
+}  // namespace vantorel::test
