@@ -11,6 +11,7 @@
 #include "contacts/deliveries/courrier_form.h"
 #include "contacts/log/contacts_form.h"
 #include "contacts/people_form.h"
+#include "output/exchange/import_export_form.h"
 #include "output/reports/report_form.h"
 #include "schedule/ptm_form.h"
 
@@ -76,7 +77,7 @@ void MaintainDatabase(TMainForm& main) { TDBUtilsForm(&main, main.Context()).Sho
 
 void ShowDeletionStatus(TMainForm& main) { TDeletedForm(&main, main.Context()).ShowModal(); }
 
-void Import(TMainForm& /*main*/) {}
+void Import(TMainForm& main) { TImportExportForm(&main, main.Context()).ShowModal(); }
 
 void EditGrantedRights(TDialog& preferences) {
   TRightsForm(&preferences, preferences.Context()).ShowModal();

@@ -209,6 +209,12 @@ enum class Msg {
   PrintFailed = 295,
 
   // Exchange, 310 to 329.
+  ProcessingRecord = 310,          // followed by the count
+  ExchangeRecord = 311,            // %1 stands for the record's number
+  ExchangeRecordAndField = 312,    // and %2 for the field's title
+  BackupBeforeImportFailed = 313,  // followed by the reason
+  ExportOverOwnTable = 314,
+  SlotGridTitles = 315,  // three, separated by commas
 
   // Administration, 330 to 359.
   LoginTaken = 330,

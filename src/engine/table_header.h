@@ -22,6 +22,7 @@ class TableHeader {
   std::string_view Head() const { return std::string_view(bytes_).substr(0, kHeadSize); }
   const Schema& Fields() const { return schema_; }
   uint8_t LanguageDriver() const;
+  void SetLanguageDriver(uint8_t driver);
 
   RecordNumber RecordCount() const;
   size_t RecordSize() const;

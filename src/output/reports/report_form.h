@@ -51,6 +51,7 @@ class TReportForm : public TChildForm {
   void PageSetupButtonClick(QWidget* over);
   void SaveReportClick();
   void LoadReportClick();
+  void ExportReportClick();
 
   Query ReportQuery;
   DataSource QuerySource{&ReportQuery};

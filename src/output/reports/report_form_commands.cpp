@@ -1,4 +1,5 @@
 // The commands of the report window's pop-up menu.
+#include "output/exchange/import_export_form.h"
 #include "output/printing/preview_form.h"
 #include "output/reports/page_setup_form.h"
 #include "output/reports/report_form.h"
@@ -31,11 +32,13 @@ std::vector<QAction*> TReportForm::BuildMenu() {
                                 [this] { PageSetupButtonClick(this); });
   QAction* save = command("SaveReport", "Save Report", "save", [this] { SaveReportClick(); });
   QAction* load = command("LoadReport", "Load Report", "open", [this] { LoadReportClick(); });
+  QAction* export_rows =
+      command("ExportReport", "Export", "export", [this] { ExportReportClick(); });
 
-  SetPopupMenu(
-      {run, Separator(), print, preview, printer_setup, page_setup, Separator(), save, load});
-  report_commands_ = {run, save, load};
-  return {run, preview, print, save, load};
+  SetPopupMenu({run, Separator(), print, preview, printer_setup, page_setup, Separator(), save,
+                load, Separator(), export_rows});
+  report_commands_ = {run, save, load, export_rows};
+  return {run, preview, print, save, load, export_rows};
 }
 
 Dataset& TReportForm::RequireResult() {
@@ -66,6 +69,11 @@ void TReportForm::PreviewReportClick() {
   preview.OnPageSetup = [this](QWidget* over) { PageSetupButtonClick(over); };
   preview.ShowModal();
   ShowPagesAndRecords();
+}
+
+void TReportForm::ExportReportClick() {
+  Context().RequireFreeResources();
+  TImportExportForm(this, Context(), &RequireResult()).ShowModal();
 }
 
 void TReportForm::PrintSetupButtonClick() {

@@ -1,0 +1,180 @@
+#include "output/exchange/import_export_form.h"
+
+#include "../reports/report_fixture.h"
+#include "base/replacement.h"
+#include "output/exchange/outside_output.h"
+
+namespace vantorel::test {
+namespace {
+
+using namespace exchange;
+
+class ImportExportFormTest : public ReportWindowTest {
+ protected:
+  void InImportDialog(AppContext& user, std::function<void(QDialog&)> script) {
+    ExpectDialog("ImportExportForm", [&](QDialog& form) {
+      script(form);
+      Click(form, "CloseBtn");
+    });
+    TImportExportForm(nullptr, user).ShowModal();
+  }
+
+  void ChooseFile(QDialog& form) {
+    ExpectFileDialog(file);
+    Click(form, "SpeedButtonFile");
+  }
+
+  static void Pair(QDialog& form, int program_field, int outside_field) {
+    ChooseItem(form, "FileFields", program_field);
+    ChooseItem(form, "FieldsList", outside_field);
+    Click(form, "AssignBtn");
+  }
+
+  void GoWithoutBackup(QDialog& form, Msg ending, const QString& containing) {
+    ExpectMessage(Msg::ConfirmBackupBeforeImport, Answer::No);
+    ExpectMessage(ending, Answer::Ok, containing);
+    Click(form, "GoBtn");
+  }
+
+  size_t Companies() { return RowsOf(admin.Companies(), "C_NAME1").size(); }
+
+  Path file = office.ProgramDir() / "outside.csv";
+};
+
+TEST_F(ImportExportFormTest, ImportsPairedFieldsAfterABackup) {
+  ReplaceFile(file, "Town,Name = Firm,Street\r\nPatras,Acme,1 Quay\r\nVolos,Beacon,2 Hill\r\n");
+  const Path backup = admin.CurrentDataDir() / "BACKUP";
+  InImportDialog(admin, [&](QDialog& form) {
+    ChooseFile(form);
+    ExpectMessage(Msg::ExchangeNeedsFileAndFields);
+    Click(form, "GoBtn");
+    for (const auto& [ours, theirs] : {std::pair(0, 1), {0, 1}, {4, 0}, {1, 2}})
+      Pair(form, ours, theirs);
+    TakePicture(form, "import");
+    DoubleClickItem(form, "PairsList", ItemsOf(form, "PairsList").last());
+    EXPECT_EQ(ItemsOf(form, "PairsList").size(), 2);
+
+    ExpectMessage(Msg::ConfirmBackupBeforeImport, Answer::Cancel);
+    Click(form, "GoBtn");
+    std::filesystem::remove_all(backup);
+    ReplaceFile(backup, "no folder");
+    ExpectMessage(Msg::ConfirmBackupBeforeImport, Answer::Yes);
+    ExpectMessage(Msg::BackupBeforeImportFailed);
+    Click(form, "GoBtn");
+    EXPECT_EQ(Companies(), 0);
+
+    RemoveFile(backup);
+    ExpectMessage(Msg::ConfirmBackupBeforeImport, Answer::Yes);
+    ExpectMessage(Msg::ExchangeDone, Answer::Ok, "2");
+    Click(form, "GoBtn");
+    ExpectMessage(Msg::ConfirmBackupBeforeImport, Answer::Yes);
+    ExpectMessage(Msg::ConfirmReplaceBackup, Answer::No);
+    ExpectMessage(Msg::ExchangeDone);
+    Click(form, "GoBtn");
+  });
+  EXPECT_EQ(Companies(), 2);
+  EXPECT_EQ(Table(admin.Companies()).Lookup("C_NAME", {"BEACON"})["C_CITY"].AsString(), "VOLOS");
+  EXPECT_TRUE(RowsOf(admin.At(backup / admin.Companies().path.filename()), "C_NAME1").empty());
+  EXPECT_TRUE(Exists(backup / "RESOURCE/COUNTRY.MDX"));
+}
+
+TEST_F(ImportExportFormTest, StopEndsTheImportWithoutAMessage) {
+  ReplaceFile(file, "Name\nA\nB\nC\n");
+  InImportDialog(admin, [&](QDialog& form) {
+    ChooseFile(form);
+    Pair(form, 0, 0);
+    QTimer watch;
+    watch.callOnTimeout([&] {
+      if (TextOf(form, "RecordsLabel") != "Processing Record: 1") return;
+      watch.stop();
+      form.close();
+      Click(form, "StopBtn");
+    });
+    watch.start();
+    ExpectMessage(Msg::ConfirmBackupBeforeImport, Answer::No);
+    ExpectMessage(Msg::ConfirmStopExchange, Answer::Yes);
+    Click(form, "GoBtn");
+  });
+  EXPECT_EQ(Companies(), 1);
+}
+
+TEST_F(ImportExportFormTest, ImportsFixedLengthTextByTheGrid) {
+  ReplaceFile(file, "titles\r\n acme" + std::string(34, ' ') + "1999-12-31\r\n late\r\n");
+  InImportDialog(admin, [&](QDialog& form) {
+    ChooseItem(form, "FileTypeGroup", 0);
+    TakePicture(form, "import-delimited");
+    ChooseItem(form, "TextOptionsGroup", 0);
+    ChooseItem(form, "DateFormat", 2);
+    Fill(form, "Separator", "-");
+    ChooseFile(form);
+    const QStringList titles = ItemsOf(form, "FileFields");
+    for (const int field : {0, 0, 20}) DoubleClickItem(form, "FileFields", titles[field]);
+    TakePicture(form, "import-fixed");
+    GoWithoutBackup(form, Msg::ExchangeFailed, "1\nRecord 2, field \"Changed On\"");
+
+    Find<QTableWidget>(form, "FieldsGrid").item(1, 1)->setText("x");
+    GoWithoutBackup(form, Msg::ExchangeFailed, "0\nChanged On");
+  });
+  EXPECT_EQ(Table(admin.Companies()).Lookup("C_NAME", {"ACME"})["C_D_CHANGE"].AsDate(),
+            QDate(1999, 12, 31));
+}
+
+TEST_F(ImportExportFormTest, AColleagueFillsHisDialListFromATable) {
+  const auto table = CreateOutput(file, {FileKind::Paradox},
+                                  {{"Name", FieldType::Text, 60}, {"Paid", FieldType::Logical, 1}});
+  table->Add({"Adams", true});
+  table->Commit();
+  office.AddUser("ANNA", "ADAMS,ANNA");
+  AppContext& anna = office.LogIn("ANNA");
+  InImportDialog(anna, [&](QDialog& form) {
+    ChooseItem(form, "FileCombo", 4);
+    ChooseItem(form, "FileTypeGroup", 1);
+    ExpectFileDialog(file);
+    ExpectMessage("not a dBASE");
+    Click(form, "SpeedButtonFile");
+    ChooseItem(form, "FileTypeGroup", 2);
+    ChooseFile(form);
+    ExpectMessage(Msg::ImportFieldShorter);
+    Pair(form, 0, 0);
+    ExpectMessage(Msg::ImportFieldsIncompatible);
+    Pair(form, 1, 1);
+    ExpectMessage(Msg::ExchangeDone);
+    Click(form, "GoBtn");
+  });
+  EXPECT_EQ(RowsOf(TableOf(anna, ProgramFile::DialList)).at(0)["P_L_NAME"].AsString(), "ADAMS");
+}
+
+TEST_F(ImportExportFormTest, ExportsAReportWithSavedSettings) {
+  AddCompany("ACME", {{"C_CITY", "PATRAS"}});
+  TReportForm& report = OpenReport(ReportSource::Companies, {"Company", "City"});
+  ExpectMessage(Msg::RunReportFirst);
+  Choose(report, "ExportReport");
+  Choose(report, "SeeReport");
+  ReplaceFile(file, "older");
+  ExpectDialog("ImportExportForm", [&](QDialog& form) {
+    ChooseItem(form, "FileTypeGroup", 0);
+    Fill(form, "CustomEdit2", "|");
+    ExpectFileDialog(office.ProgramDir() / "bars.exp");
+    Choose(form, "SaveSettings1");
+    ChooseItem(form, "TextOptionsGroup", 0);
+    TakePicture(form, "export");
+    ChooseItem(form, "FileTypeGroup", 1);
+    ExpectFileDialog(office.ProgramDir() / "bars.exp");
+    Choose(form, "LoadSettings1");
+    EXPECT_EQ(TextOf(form, "CustomEdit2"), "|");
+
+    ChooseFile(form);
+    ExpectMessage(Msg::ConfirmOverwriteFile, Answer::No);
+    Click(form, "GoBtn");
+    EXPECT_EQ(ReadWholeFile(file), "older");
+    ExpectMessage(Msg::ConfirmOverwriteFile, Answer::Yes);
+    ExpectMessage(Msg::ExchangeDone, Answer::Ok, "1");
+    Click(form, "GoBtn");
+    Click(form, "CloseBtn");
+  });
+  Choose(report, "ExportReport");
+  EXPECT_EQ(ReadWholeFile(file), "Company|City|\r\nACME|PATRAS|\r\n");
+}
+
+}  // namespace
+}  // namespace vantorel::test
