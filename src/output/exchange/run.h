@@ -14,7 +14,7 @@ struct Progress {
   // Is told the count after the first record, and then once in each interval. It may show dialogs,
   // because no table is held meanwhile. False stops the work before the next record.
   std::function<bool(int count)> report = [](int) { return true; };
-  std::chrono::milliseconds interval{200};
+  std::chrono::milliseconds interval{500};
 };
 
 // Says when Progress::report is due.
