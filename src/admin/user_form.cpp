@@ -111,6 +111,9 @@ void TUserForm::AfterInsert() {
   SetupTable["S_INUSE"].Set("0");
   SetupTable["S_ADMIN"].Set("0");
   SetupTable["S_PRVSHARE"].Set("1");
+  constexpr RecordId kStandardModem = 1;
+  SetupTable["MO_ID"].Set(kStandardModem);
+  SetupTable["S_MO_DIALP"].Set("ATDT");
   ShowRow();
 }
 

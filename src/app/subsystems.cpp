@@ -6,6 +6,11 @@
 #include "admin/rights_form.h"
 #include "admin/user_form.h"
 #include "app/main_window.h"
+#include "comms/dialer/batch_dialer_form.h"
+#include "comms/dialer/dial_log_form.h"
+#include "comms/dialer/manual_dialer_form.h"
+#include "comms/dialer/modem_setup_form.h"
+#include "comms/dialer/user_prefs_form.h"
 #include "comms/mail/read_mail_form.h"
 #include "contacts/companies_form.h"
 #include "contacts/deliveries/courrier_form.h"
@@ -59,15 +64,15 @@ void RefreshSchedule(TChildForm& schedule) {
 
 void ReadMail(TMainForm& main) { TReadMailForm(&main, main.Context()).ShowModal(); }
 
-void DialManually(TMainForm& /*main*/) {}
+void DialManually(TMainForm& main) { TMDialerForm(&main, main.Context()).ShowModal(); }
 
-void DialBatch(TMainForm& /*main*/) {}
+void DialBatch(TMainForm& main) { TBDialerForm(&main, main.Context()).ShowModal(); }
 
-void EditModemTypes(TMainForm& /*main*/) {}
+void EditModemTypes(TMainForm& main) { TModemSetupForm(&main, main.Context()).ShowModal(); }
 
-void EditDialSettings(TMainForm& /*main*/) {}
+void EditDialSettings(TMainForm& main) { TUserPrefsForm(&main, main.Context()).ShowModal(); }
 
-void ViewDialLog(TMainForm& /*main*/) {}
+void ViewDialLog(TMainForm& main) { TDialLogForm(&main, main.Context()).ShowModal(); }
 
 void EditUsers(TMainForm& main) { TUserForm(&main, main.Context()).ShowModal(); }
 

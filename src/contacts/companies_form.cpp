@@ -96,9 +96,17 @@ void TCompaniesForm::BuildControls() {
                                   Grow(Group("BusinessGroup", "Business", business), 2)}),
                    BuildPeopleGrid()},
             RecordsStatus(RECORDS));
-  SetPopupMenu(
-      {Command("NewPerson", "New Person", [this] { NewPersonClick(); }), WordProcessorMenu()});
+  SetPopupMenu({Command("NewPerson", "New Person", [this] { NewPersonClick(); }),
+                WordProcessorMenu(), DialListMenu()});
   search->setFocus();
+}
+
+QMenu* TCompaniesForm::DialListMenu() {
+  const auto company = [this] { AddToDialList(Context(), {{CurrentDialInfo().company, {}}}); };
+  const auto person = [this] { AddToDialList(Context(), {CurrentDialInfo()}); };
+  return Menu("AddToDialList", "Add to Dial List",
+              {Command("DialListCompany", "Company", company),
+               Command("DialListPerson", "Person", person)});
 }
 
 Item TCompaniesForm::BuildPeopleGrid() {

@@ -14,6 +14,7 @@ class TCompaniesForm : public TListForm {
   void DefineCompanies();
   void DefinePeople();
   void BuildControls();
+  QMenu* DialListMenu();
   Item BuildPeopleGrid();
 
   Party CurrentParty() const override;

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 
+#include "comms/dialer/dialer_form.h"
 #include "contacts/merge_file.h"
 #include "controls/documents.h"
 #include "controls/drag.h"
@@ -36,7 +37,8 @@ TListForm::TListForm(AppContext& context, const Definition& definition)
     : TChildForm(context, definition.name, definition.caption),
       MainTable(AddTable(definition.table_name, definition.table, definition.tag)),
       SystemTable(context, context.DatabaseCounters()),
-      prefix_(definition.prefix) {
+      prefix_(definition.prefix),
+      dial_mode_(definition.dial_mode) {
   MainTable.Source().SetAutoEdit(context.User.AutoEdit);
   OfferToDeleteDamagedRows(MainTable);
 }
@@ -70,6 +72,17 @@ void TListForm::Publish() {
   const Party party = CurrentParty();
   Context().LinkCompanyId = party.CompanyId();
   Context().LinkPersonId = party.PersonId();
+}
+
+DialInfo TListForm::CurrentDialInfo() {
+  MainTable.UpdateRecord();
+  const Party party = CurrentParty();
+  return {party.company, party.person};
+}
+
+void TListForm::Dial() {
+  TDialerForm(this, Context(), CurrentDialInfo(), dial_mode_).ShowModal();
+  RefreshTables();  // the call may have added a contact
 }
 
 void TListForm::Undelete() { vantorel::UndeleteRecords(*this, MainTable); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "admin/translation_clicks.h"
+#include "comms/dialer/dial_info.h"
 #include "contacts/party.h"
 #include "controls/form.h"
 #include "controls/grid_layout.h"
@@ -12,12 +13,13 @@ namespace vantorel {
 
 // What the Companies, People, Contacts and Deliveries windows have in common: a main table of the
 // open database with its ids and buttons, a status line, perhaps a grid with a stored layout,
-// record links, the merge file, and undeleting.
+// record links, dialling, the merge file, and undeleting.
 class TListForm : public TChildForm {
  public:
   void FormActivate() override;
   void ShowHint(const QString& hint) override { StatusPanel->setText(hint); }
   void WMLinkRecord(LinkAction action) override;
+  void Dial() override;
 
  protected:
   struct Definition {
@@ -27,6 +29,7 @@ class TListForm : public TChildForm {
     TableRef table;
     std::string tag;
     std::string prefix;  // of the main table's fields, such as "C_"
+    DialMode dial_mode = DialMode::Company;
   };
 
   TListForm(AppContext& context, const Definition& definition);
@@ -37,6 +40,8 @@ class TListForm : public TChildForm {
 
   // Whom the current record is about.
   virtual Party CurrentParty() const = 0;
+  // The same for the dialer, with what is still being typed.
+  DialInfo CurrentDialInfo();
   virtual void LinkInsert() = 0;
   virtual void LinkGoto() {}
   virtual void Undelete();
@@ -77,6 +82,7 @@ class TListForm : public TChildForm {
   Path DocDir() const { return Context().User.PrivateDir / "DOC"; }
 
   std::string prefix_;
+  DialMode dial_mode_;
   mutable std::map<std::string, Table> lists_;
   std::vector<QWidget*> browse_controls_;
   std::optional<GridLayoutKeeper> layout_;

@@ -77,6 +77,16 @@ QAction* TPartyListForm::NewPersonCommand() {
   });
 }
 
+QAction* TPartyListForm::AddToDialListCommand() {
+  return Command("AddToDialList", "Add to Dial List", [this] {
+    if (Grid->SelectedIDs().isEmpty()) return AddToDialList(Context(), {CurrentDialInfo()});
+    std::vector<DialInfo> picked;
+    for (const Party& party : SelectedParties()) picked.push_back({party.company, party.person});
+    AddToDialList(Context(), picked, DialListIds::Omitted);
+    Grid->SetSelectedIDs({});
+  });
+}
+
 TKVDBGrid* TPartyListForm::MakeGrid(const QString& name, int fixed_cols) {
   // A new record is filled in above the grid, so leaving the grid must not drop it.
   Grid = new TKVDBGrid(name, MainTable, fixed_cols, kDefaultGridOptions & ~dgCancelOnExit);

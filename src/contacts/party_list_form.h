@@ -22,6 +22,7 @@ class TPartyListForm : public TListForm {
   TKVDBLookupCombo* PersonCombo(const QString& name);
   QAction* NewCompanyCommand();
   QAction* NewPersonCommand();
+  QAction* AddToDialListCommand();  // the rows picked in the grid, or else the current one
   TKVDBGrid* MakeGrid(const QString& name, int fixed_cols);
 
   Table& CompanyTable = AddTable("CompanyTable", Context().Companies(), "C_ID");

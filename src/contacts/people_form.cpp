@@ -8,8 +8,8 @@
 namespace vantorel {
 
 TPeopleForm::TPeopleForm(AppContext& context)
-    : TListForm(context,
-                {"PeopleForm", "People", "PeopleTable", context.People(), "LASTFIRST1", "P_"}) {
+    : TListForm(context, {"PeopleForm", "People", "PeopleTable", context.People(), "LASTFIRST1",
+                          "P_", DialMode::Person}) {
   BuildControls();
   DefinePeople();
 }
@@ -66,7 +66,9 @@ void TPeopleForm::BuildControls() {
             RecordsStatus(RECORDS));
   SetPopupMenu({Command("NewCompany", "New Company",
                         [this] { TSmallCompanyForm(this, Context()).ShowModal(); }),
-                WordProcessorMenu("Word Documents (*.doc)|*.doc")});
+                WordProcessorMenu("Word Documents (*.doc)|*.doc"),
+                Command("AddToDialList", "Add to Dial List",
+                        [this] { AddToDialList(Context(), {CurrentDialInfo()}); })});
   search->setFocus();
 }
 

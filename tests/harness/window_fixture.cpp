@@ -53,6 +53,9 @@ void StartApplication() {
   static auto* const application = new QApplication(argument_count, arguments);
   qputenv("QT_QPA_PLATFORM", "offscreen");  // for the programs that tests start
   application->setQuitOnLastWindowClosed(false);
+  // No test may reach a real serial port.
+  for (const char* port : {"VANTOREL_COM1", "VANTOREL_COM2", "VANTOREL_COM3", "VANTOREL_COM4"})
+    qputenv(port, "/nonexistent");
   QLocale::setDefault(QLocale::c());
   ApplyProgramLook();
 }

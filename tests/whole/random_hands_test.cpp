@@ -14,6 +14,7 @@
 #include "dataset/text.h"
 #include "engine/table_services.h"
 #include "harness/fake_desktop.h"
+#include "harness/scripted_modem.h"
 #include "harness/window_fixture.h"
 #include "sample/sample_data.h"
 
@@ -240,9 +241,8 @@ TEST_P(RandomHandsTest, BreakNothing) {
   const FakeDesktop desktop;
   const TempFolder scratch;
   QDir::setCurrent(FromPath(scratch.Location()));
-  for (const char* port : {"VANTOREL_COM1", "VANTOREL_COM2", "VANTOREL_COM3", "VANTOREL_COM4"}) {
-    qputenv(port, (scratch / "no-modem").c_str());
-  }
+  ScriptedModem modem;
+  modem.DialReplies.assign(20, "BUSY");
   Office office;
   if (GetParam() > 0) {
     AppContext filler(office.Root());

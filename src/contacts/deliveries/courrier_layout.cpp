@@ -196,12 +196,13 @@ void TCourrierForm::BuildMenu() {
   QAction* print = Command("PrintPreview", "Print Preview", [this] { PrintPreviewClick(); });
   QAction* complete =
       Command("MarkAsCompleted", "Mark As Completed", [this] { MarkAsCompletedClick(); });
-  to_do_commands_ = {sort->menuAction(), assign, print, complete};
+  QAction* dial_list = AddToDialListCommand();
+  to_do_commands_ = {sort->menuAction(), assign, print, complete, dial_list};
   SetPopupMenu({sort, Separator(), NewCompanyCommand(), NewPersonCommand(), Separator(), assign,
                 Command("CalculateTotalTime", "Calculate Total Time",
                         [this] { CalculateTotalTime1Click(); }),
                 print, complete, Separator(),
-                WordProcessorMenu("Word Document (*.doc)|*.doc", false)});
+                WordProcessorMenu("Word Document (*.doc)|*.doc", false), dial_list});
 }
 
 }  // namespace vantorel

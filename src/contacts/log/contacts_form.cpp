@@ -78,8 +78,8 @@ void TContactsForm::BuildControls() {
     QueryFilterForm.ShowModal();
     RunFilters();
   });
-  SetPopupMenu(
-      {FiltersItem, WordProcessorMenu(), Separator(), NewCompanyCommand(), NewPersonCommand()});
+  SetPopupMenu({FiltersItem, WordProcessorMenu(), Separator(), NewCompanyCommand(),
+                NewPersonCommand(), Separator(), AddToDialListCommand()});
   Grid->setFocus();
 }
 

@@ -1,0 +1,216 @@
+#include "comms/dialer/dial_engine.h"
+
+#include <gtest/gtest.h>
+
+namespace vantorel::test {
+namespace {
+
+TEST(DialSettingsTest, PortTextsAreReadWithTheirDefaults) {
+  const std::pair<const char*, PortSettings> cases[] = {
+      {"COM1,9600,NONE,8,1", {1, 9600, Parity::None, 8, 1}},
+      {"Com4,38400,Even,7,2", {4, 38400, Parity::Even, 7, 2}},
+      {"Com3,57600,Mark,5,1.5", {3, 19200, Parity::Mark, 8, 1}},
+      {"Com,110,x,,3", {2, 110, Parity::None, 8, 2}},
+      {"", {2, 2400, Parity::None, 8, 1}}};
+  for (const auto& [text, port] : cases) EXPECT_TRUE(SetupPort(text) == port) << text;
+
+  const RedialSettings redial = ParseRedialSettings("");
+  EXPECT_EQ(
+      std::tuple(redial.rings, redial.DialTimeout().count(), redial.pause.count(), redial.attempts),
+      std::tuple(0, 90, 1, 0));
+}
+
+TEST(DialSettingsTest, BracketsAreMarkersPausesAndPlaceholders) {
+  const std::pair<const char*, int> pauses[] = {{"[2.5]", 2500}, {"[2,5]", 2500}, {"[3]", 3000},
+                                                {"[A13]", 1500}, {"[1.]", 1500},  {"[90]", 60000}};
+  for (const auto& [text, time] : pauses) EXPECT_EQ(ParseDelay(text).count(), time) << text;
+  EXPECT_EQ(ParseTerminator("[a10]"), '\n');
+  for (const char* marker : {"", "[A", "[Ax]", "[10]"}) EXPECT_EQ(ParseTerminator(marker), '\r');
+  EXPECT_EQ(InsertNumber("ATS0=[n]&W[x]", 3), "ATS0=3&W[x]");
+  EXPECT_EQ(InsertNumber("ATS0=[", 3), "ATS0=[");
+
+  QString series = "[A13]AT[1]Z[A13][A13]ATE0";
+  EXPECT_EQ(FirstCommand(series, "[A13]"), "AT[1]Z");
+  EXPECT_EQ(FirstCommand(series, "[A13]"), "ATE0");
+  EXPECT_EQ(series, "");
+}
+
+TEST(DialSettingsTest, ANumberGetsOrLosesTheAreaCodeAndCarriesNoCommand) {
+  const std::array<const char*, 3> cases[] = {{"R", "91 5", "5"},
+                                              {"R", "91", "91"},
+                                              {"A", "5", "915"},
+                                              {"A", "(91)5", "915"},
+                                              {"I", "91 5", "91 5"},
+                                              {"", "91-5", "915"},
+                                              {"I", "1;H1\rATZ\n#2»", "1H1ATZ2"}};
+  DialSettings settings;
+  settings.area_prefix = "91";
+  settings.terminator = '#';
+  for (const auto& [treatment, stored, dialled] : cases) {
+    settings.area_treatment = treatment;
+    EXPECT_EQ(settings.AdjustAreaCode(stored), dialled) << stored;
+  }
+}
+
+// A line whose clock only moves when it is told to. It notes all that happens on it.
+struct FakeLine : ModemLine {
+  bool Open(const PortSettings&) override { return open = true; }
+  bool IsOpen() const override { return open; }
+  void Close() override { open = false; }
+  void Write(const QByteArray& bytes) override {
+    if (open) story << QString(bytes).replace('\r', '|');
+  }
+  void StartTimer(Milliseconds time) override { timer = time; }
+  void StopTimer() override { timer.reset(); }
+
+  void RunOutTimer() {
+    if (!timer) return;
+    story << QString("(%1)").arg(std::exchange(timer, std::nullopt)->count());
+    OnTimer();
+  }
+
+  bool open = false;
+  std::optional<Milliseconds> timer;
+  QStringList story;
+};
+
+struct FixedPlan : DialPlan {
+  QString TakeTurn() override { return numbers[turn]; }
+  void Advance() override {
+    turn = (turn + 1) % numbers.size();
+    if (turn == 0) ++Pass;
+  }
+
+  QStringList numbers;
+  qsizetype turn = 0;
+};
+
+// The script's steps are what the modem says, "-" for silence until the timer runs out, "skip",
+// "stop" and "lost". In the story, "|" is a carriage return and "(n)" so many milliseconds.
+struct Call {
+  const char* name;
+  QString script;
+  QString story;
+  QStringList numbers = {"1", "2"};
+  const char* redial = "0,60,5,0";
+  DialerTraits traits = kSingleDialer;
+  const char* hang_up = "[1]+++[1.2]H";
+  int baud = 9600;
+};
+
+QString Play(const Call& call) {
+  DialSettings settings;
+  settings.port.Baud = call.baud;
+  settings.redial = ParseRedialSettings(call.redial);
+  settings.dial_prefix = "D";
+  settings.terminator_marker = "[A13]";
+  settings.init = "Z[A13]E";
+  settings.hang_up = call.hang_up;
+  settings.auto_answer_command = "S0";
+  settings.dial_time_command = "S7";
+  settings.connect_words = QStringList{"CONNECT"};
+  settings.ending_words = QStringList{"BUSY", "ERROR", "NOCARRIER"};
+  FakeLine line;
+  FixedPlan plan;
+  plan.numbers = call.numbers;
+  DialEngine engine(line, plan, settings, call.traits);
+  engine.OnFailure = [&](Msg number) {
+    line.story << QString("#%1").arg(static_cast<int>(number));
+  };
+  engine.OnPassesUsedUp = [&] { line.story << "end"; };
+
+  engine.Dial();
+  for (const QString& step : call.script.split(',')) {
+    if (step == "-") {
+      line.RunOutTimer();
+    } else if (step == "skip") {
+      plan.Advance();
+      engine.Restart();
+    } else if (step == "stop") {
+      engine.Stop();
+    } else if (step == "lost") {
+      line.OnLost();
+    } else {
+      line.OnData(step.toLatin1());
+    }
+  }
+  return line.story.join(' ');
+}
+
+TEST(DialEngineTest, FollowsTheModem) {
+  const QString ready = "OK,OK,OK,OK,";
+  const QString set_up = "Z| E| S0| S7| ";
+  const Call calls[] = {
+      {"busy", ready + "BUSY,-,\r\nno carrier\r\n,-", set_up + "D1| (5000) D2| (5000) | end"},
+      {"a second pass",
+       ready + "ERROR,-,BUSY,-",
+       set_up + "D1| (100) D1| (100) | end",
+       {"1"},
+       "0,60,0,1"},
+      {"empty turns", ready + "-,-", set_up + "(5000) (1000) D3|", {"", "", "3"}},
+      {"connect", ready + "CONNECT 2400,-,OK,-,OK,OK,OK",
+       set_up + "D1| (1000) +++ (1200) H| S0| S7| D2|"},
+      {"no pass beyond the limit through a hang-up",
+       ready + "CONNECT,-,-,-,OK",
+       set_up + "D1| (1000) +++ (1200) (1200) H| | end",
+       {"1"}},
+      {"a refused hang-up", ready + "CONNECT,-,ERROR,-", set_up + "D1| (1000) +++ #99"},
+      {"any reply ends the manual dialer's hang-up",
+       ready + "CONNECT,NO CARRIER",
+       set_up + "D1| H| S0|",
+       {"1"},
+       "0,60,5,1",
+       kManualDialer,
+       "H"},
+      {"a hang-up that ends with a pause",
+       "ERROR,-,-,-",
+       "Z| (1000) H| (2000) | #99",
+       {"1"},
+       "0,60,5,0",
+       kSingleDialer,
+       "[1]H[2]"},
+      {"silence from the start", "-,-,-,-,-,-",
+       "Z| (10000) (1000) +++ (1200) (1200) H| (5000) | #99"},
+      {"silence in the batch dialer", "OK,OK,-", "Z| E| S0| (5000) | #99", {"1"}, "", kBatchDialer},
+      {"a long time-out, after which nothing moves on",
+       ready + "-,NO CARRIER,-",
+       set_up + "D1| (230000) | #99",
+       {"1", "2"},
+       "0,200,90,3"},
+      {"a long pause", ready + "BUSY,-", set_up + "D1| (90000) D2|", {"1", "2"}, "0,60,90,0"},
+      {"auto-answer refused", "OK,OK,ERROR,-", "Z| E| S0| #97"},
+      {"dial time refused", "OK,OK,OK,ERROR,-", set_up + "#98"},
+      {"echo, pieces and noise", "Z\r,O,K,E\r\nOK," + QString(600, '~') + ",\1o,k\r\n",
+       "Z| E| S0| S7|"},
+      {"the echo of a bare text is no reply",
+       "ERROR,+ok,-",
+       "Z| +OK (1000)",
+       {"1"},
+       "",
+       kSingleDialer,
+       "+OK[1]H"},
+      {"a skip, with a late word about the dropped call", ready + "skip,NO CARRIER,OK,OK,skip",
+       set_up + "D1| Z| S0| S7| D2| | end"},
+      {"a hang-up after a skip does not skip again",
+       ready + "skip,-,OK,OK,OK",
+       set_up + "D1| Z| (5000) H| S0| S7| D2|",
+       {"1", "2"},
+       "",
+       kSingleDialer,
+       "H"},
+      {"stop", ready + "stop,BUSY,-,lost", set_up + "D1| |"},
+      {"unplugged", ready + "lost,-", set_up + "D1| #99"},
+      {"a slow modem",
+       "-,OK,-,OK,stop,-",
+       "(220) Z| (220) E| |",
+       {"1"},
+       "",
+       kSingleDialer,
+       "H",
+       2400}};
+  for (const Call& call : calls)
+    EXPECT_EQ(Play(call).toStdString(), call.story.toStdString()) << call.name;
+}
+
+}  // namespace
+}  // namespace vantorel::test

@@ -1,0 +1,137 @@
+#include "comms/dialer/dialer_fixture.h"
+
+namespace vantorel::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const QByteArray kSetUp = "ATZ\rATE0V1X4\rATS0=2\rATS7=45\r";
+
+TEST_F(DialerTest, ACompanyIsRedialledUntilItAnswersAndTheCallIsLogged) {
+  modem.DialReplies = {"BUSY", "NO ANSWER"};
+  Run("DialItem", "DialerForm", [&](QDialog& dialer) {
+    ExpectMessage(Msg::NoNumberDialled);
+    Click(dialer, "SuccessfulBtn");
+    Click(dialer, "DialBtn");
+    modem.WaitFor("ATDT210 222\rATDT210 111\r");
+    EXPECT_EQ(TextOf(dialer, "PhoneValue"), "210 111");
+    EXPECT_EQ(TextOf(dialer, "AttemptsValue"), "1");
+    TakePicture(dialer, "dialer");
+    Press(Qt::Key_Return);
+    modem.WaitFor("\r");
+    EXPECT_EQ(modem.Received(), "\r" + kSetUp + "ATDT210 111\rATDT210 222\rATDT210 111\r\r");
+    Click(dialer, "SuccessfulBtn");
+  });
+  EXPECT_THAT(Log(), ElementsAre("ACME @ HOME///210 111"));
+  EXPECT_THAT(
+      Lines(admin.Common("PHONELOG.DBF"), {"S_USER_ID", "S_USERNAME", "PL_DATE", "PL_TIME"}),
+      ElementsAre("1/ADMINISTRATOR/10/03/2026/10:20"));
+}
+
+TEST_F(DialerTest, NumbersAreReorderedSkippedAndRemovedAndTheCallOpensAContact) {
+  Run("DialItem", "DialerForm", [&](QDialog& dialer) {
+    ChooseItem(dialer, "CallGroupBox", 1);
+    DragRow(dialer, 3, 0);  // home, office and company 1 are now beside the ticks
+    Click(dialer, "DialBtn");
+    modem.WaitFor("ATDT210 444\r");
+    Click(dialer, "SkipNextBtn");
+    modem.WaitFor(kSetUp + "ATDT210 333\r");
+    Click(dialer, "RemoveBtn");
+    modem.WaitFor(kSetUp + "ATDT210 111\r");
+    TakePicture(dialer, "dialer-person");
+    Choose(dialer, "ModemCommands");
+    Click(dialer, "SkipPreviousBtn");
+    modem.WaitFor(kSetUp + "ATDT210 444\r");
+    EXPECT_TRUE(TextOf(dialer, "DataScopeMemo").contains("ATS7=45\nOK\nATDT210 444"));
+    TakePicture(dialer, "dialer-commands");
+    Click(dialer, "ContactBtn");
+  });
+  EXPECT_THAT(Log(), ElementsAre("ACME @ HOME/VAN DYKE/ANNA/210 444"));
+  ASSERT_TRUE(Eventually([&] { return Main().Window(Application::Contacts) != nullptr; }));
+  Settle();
+  QWidget& contacts = *Main().Window(Application::Contacts);
+  Fill(contacts, "N_NOTES", "Called");
+  Click(contacts, "NavigatorPost");
+  EXPECT_THAT(Lines(admin.Contacts(), {"C_ID", "N_P_ID_2"}), ElementsAre("70002/80001"));
+}
+
+TEST_F(DialerTest, APersonIsCalledAtHomeAndTheContactIsWrittenAtOnce) {
+  const RecordId offer =
+      AddRecord(admin, admin.Resource("NSUBJ.DBF"), "NSUBJ_ID", {{"NSUBJ_NM", "ZEBRA OFFER"}});
+  Click(Main(), "PeopleButton");
+  Run("DialItem", "DialerForm", [&](QDialog& dialer) {
+    EXPECT_FALSE(Find(dialer, "CallGroupBox").isEnabled());
+    Click(dialer, "DialBtn");
+    modem.WaitFor("ATDT210 444\r");
+    ExpectDialog("DialerContactForm", [&](QDialog& contact) {
+      EXPECT_EQ(TextOf(contact, "PersonLookupCombo"), "VAN DYKE ANNA");
+      Type("zeb\t\tWants a visit in April.");
+      TakePicture(contact, "dialer-contact");
+      Click(contact, "OkBtn");
+    });
+    Choose(dialer, "NewContact");
+    Choose(dialer, "NewContact");  // the call has been dealt with
+    Click(dialer, "CloseBtn");
+  });
+  EXPECT_THAT(Log(), ElementsAre("ACME @ HOME/VAN DYKE/ANNA/210 444"));
+  EXPECT_THAT(Lines(admin.Contacts(),
+                    {"N_ID", "N_OWNER_ID", "C_ID", "N_P_ID_2", "N_TYPE", "N_OLDTIME", "N_NOTES"}),
+              ElementsAre("1/1/70002/80001/1/1020/Wants a visit in April."));
+  EXPECT_EQ(RowsOf(admin.Contacts()).at(0)["NSUBJ_ID"].AsInteger(), offer);
+}
+
+TEST_F(DialerTest, ATypedNumberIsDialledUntilTheAttemptsAreUsedUpOrItIsLogged) {
+  office.ChangeUser("ADMIN", {{"S_MO_DCODE", "R"}, {"S_MO_ICODE", "+30"}, {"S_MO_ACODE", "210"}});
+  modem.DialReplies = {"BUSY", "BUSY"};
+  Run("ManualDialItem", "MDialerForm", [&](QDialog& dialer) {
+    Click(dialer, "DialBtn");
+    Type("+30 210 555\n");
+    EXPECT_TRUE(Eventually([&] { return !dialer.isVisible(); }));
+  });
+  modem.WaitFor("\r\r");
+  EXPECT_EQ(modem.Received(), kSetUp + "ATDT555\rATDT555\r\r");
+  EXPECT_THAT(Log(), IsEmpty());
+
+  Run("ManualDialItem", "MDialerForm", [&](QDialog& dialer) {
+    Choose(dialer, "ModemCommands");
+    Type("+30 210 556\n");
+    modem.WaitFor("ATDT556\r");
+    TakePicture(dialer, "dialer-manual");
+    Click(dialer, "StopBtn");
+    Click(dialer, "SuccessfulBtn");
+  });
+  EXPECT_THAT(Log(), ElementsAre("///+30 210 556"));
+}
+
+TEST_F(DialerTest, AModemThatIsUnpluggedMissingOrOfNoKnownTypeIsReported) {
+  Run("ManualDialItem", "MDialerForm", [&](QDialog& dialer) {
+    Type("555\n");
+    modem.WaitFor("ATDT555\r");
+    bool told = false;
+    ExpectStockDialog("QMessageBox", [&](QDialog& box) {
+      told = box.property("message") == static_cast<int>(Msg::ModemNotResponding);
+      box.accept();
+    });
+    modem.Unplug();
+    ASSERT_TRUE(Eventually([&] { return told; }));
+    Activate(dialer);
+    Click(dialer, "StopBtn");
+    ExpectMessage(Msg::ModemNotResponding);
+    Click(dialer, "DialBtn");
+    Click(dialer, "CloseBtn");
+  });
+
+  ExpectMessage(Msg::ModemNotResponding);
+  Choose(Main(), "DialItem");
+
+  office.ChangeUser("ADMIN", {{"MO_ID", 9}});
+  ExpectMessage(Msg::ModemTypeMissing);
+  Run("DialItem", "DialerForm", [&](QDialog& dialer) {
+    EXPECT_FALSE(Find(dialer, "DialBtn").isEnabled());
+    Click(dialer, "CloseBtn");
+  });
+}
+
+}  // namespace
+}  // namespace vantorel::test

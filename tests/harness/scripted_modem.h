@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QSocketNotifier>
+#include <deque>
+#include <optional>
+
+namespace vantorel::test {
+
+// A modem on a pseudo-terminal, which is Com1 while it lives. It works in the test's event loop.
+// It answers "OK" to every command, except that a dial command takes the next of `DialReplies`;
+// when there is none left, the number rings on.
+class ScriptedModem {
+ public:
+  ScriptedModem();
+  ScriptedModem(const ScriptedModem&) = delete;
+  ScriptedModem& operator=(const ScriptedModem&) = delete;
+  ~ScriptedModem();
+
+  std::deque<QByteArray> DialReplies;
+
+  const QByteArray& Received() const { return received_; }
+  // Runs the event loop until these bytes have come in, after those last waited for. Throws when
+  // they do not come in the time that a very busy machine may need.
+  void WaitFor(const QByteArray& bytes);
+  void Unplug();
+
+ private:
+  void Read();
+  void Answer(const QByteArray& command);
+
+  int modem_end_ = -1;
+  int port_end_ = -1;  // kept open, or the terminal would hang up whenever a dialer closes it
+  std::optional<QSocketNotifier> notifier_;
+  QByteArray received_;
+  qsizetype waited_for_ = 0;
+  QByteArray command_;
+};
+
+}  // namespace vantorel::test
