@@ -47,6 +47,7 @@ TEST_F(Users, ANewColleagueCanLogInAtOnceAndOpensOnlyWhatHeMay) {
   EXPECT_EQ(john["S_T_GROUP"].AsString(), QString("%1,").arg(sales));
   EXPECT_EQ(john["S_APPLICAT"].AsString(), "2,1,");
   EXPECT_EQ(john["S_C_OCCUP"].AsString(), "1");
+  EXPECT_TRUE(Table(admin.Common("MODEM.DBF")).Lookup("MO_ID", {john["MO_ID"]}));
   EXPECT_TRUE(john["S_PASSWD"].IsNull());
   EXPECT_TRUE(IsPasswordOf(john, "SECRET"));
 

@@ -49,11 +49,11 @@ void TBDialerForm::BuildControls() {
                     Row{DialBtn, StopBtn, SkipPreviousBtn, SkipNextBtn, Stretch(), SuccessfulBtn,
                         ContactBtn, CloseBtn},
                     panel});
-  const auto edit_layout = [this] {
+  EditGridLayout = Command("EditGridLayout", "Edit Grid Layout", [this] {
     layout_->Edit();
     SyncCallListFromGrid();
-  };
-  SetPopupMenu({Command("EditGridLayout", "Edit Grid Layout", edit_layout),
+  });
+  SetPopupMenu({EditGridLayout,
                 Command("SaveGridSettings", "Save Grid Settings", [this] { layout_->Save(); }),
                 Separator(), ModemCommandsItem(CallList)});
   resize(920, 480);
@@ -165,6 +165,8 @@ void TBDialerForm::ShowTurn(const QString& dialled) {
 
 void TBDialerForm::ShowState() {
   TRecordDialer::ShowState();
+  // The last pass closes the dialer and may delete the list, which no dialog may be using then.
+  EditGridLayout->setEnabled(!IsDialling());
   DialerDBGrid->ReadOnly = IsDialling();
   DialerDBGrid->SetOptions(IsDialling() ? kGridOptions & ~kWhileStopped
                                         : kGridOptions | kWhileStopped);

@@ -44,6 +44,7 @@ class TBDialerForm : public TRecordDialer {
   Table& DialerTable = AddTable("DialerTable", DialListFile(Context()));
   ListPlan plan_{DialerTable};
   TKVDBGrid* DialerDBGrid = nullptr;
+  QAction* EditGridLayout = nullptr;
   std::optional<GridLayoutKeeper> layout_;
 };
 
