@@ -60,8 +60,7 @@ TChildForm* TMainForm::Launch(Application application) {
     const Hourglass busy;
     if (auto* reports = dynamic_cast<TReportForm*>(Window(application))) reports->EndDeliveryList();
     if (Window(application) != nullptr) return workspace_->BringToFront(application);
-    if (auto form = make_child_(application, Context()))
-      workspace_->Add(application, std::move(form));
+    workspace_->Add(application, make_child_(application, Context()));
   });
   TChildForm* window = Window(application);
   if (window != nullptr && follows) PostLinkRecord(window, LinkAction::LinkGoto);
