@@ -21,38 +21,21 @@
 #include "schedule/ptm_form.h"
 
 namespace vantorel::subsystems {
-namespace {
 
-using ChildWindow = std::unique_ptr<TChildForm>;
-
-ChildWindow MakeCompanies(AppContext& context) { return std::make_unique<TCompaniesForm>(context); }
-
-ChildWindow MakePeople(AppContext& context) { return std::make_unique<TPeopleForm>(context); }
-
-ChildWindow MakeContacts(AppContext& context) { return std::make_unique<TContactsForm>(context); }
-
-ChildWindow MakeDeliveries(AppContext& context) { return std::make_unique<TCourrierForm>(context); }
-
-ChildWindow MakeSchedule(AppContext& context) { return std::make_unique<TPTMmainForm>(context); }
-
-ChildWindow MakeReports(AppContext& context) { return std::make_unique<TReportForm>(context); }
-
-}  // namespace
-
-ChildWindow MakeChildWindow(Application application, AppContext& context) {
+std::unique_ptr<TChildForm> MakeChildWindow(Application application, AppContext& context) {
   switch (application) {
     case Application::Companies:
-      return MakeCompanies(context);
+      return std::make_unique<TCompaniesForm>(context);
     case Application::People:
-      return MakePeople(context);
+      return std::make_unique<TPeopleForm>(context);
     case Application::Contacts:
-      return MakeContacts(context);
+      return std::make_unique<TContactsForm>(context);
     case Application::Courrier:
-      return MakeDeliveries(context);
+      return std::make_unique<TCourrierForm>(context);
     case Application::PTM:
-      return MakeSchedule(context);
+      return std::make_unique<TPTMmainForm>(context);
     default:
-      return MakeReports(context);
+      return std::make_unique<TReportForm>(context);
   }
 }
 

@@ -207,6 +207,9 @@ enum class Msg {
   ReportNotSaved = 293,
   ReportNotLoaded = 294,
   PrintFailed = 295,
+  SheetHasNoLabels = 296,
+  LayoutNotSaved = 297,
+  LayoutNotLoaded = 298,
 
   // Exchange, 310 to 329.
   ProcessingRecord = 310,          // followed by the count

@@ -1,5 +1,7 @@
 // The commands of the report window's pop-up menu.
 #include "output/exchange/import_export_form.h"
+#include "output/labels/label_definition_form.h"
+#include "output/labels/label_design_form.h"
 #include "output/printing/preview_form.h"
 #include "output/reports/page_setup_form.h"
 #include "output/reports/report_form.h"
@@ -34,10 +36,17 @@ std::vector<QAction*> TReportForm::BuildMenu() {
   QAction* load = command("LoadReport", "Load Report", "open", [this] { LoadReportClick(); });
   QAction* export_rows =
       command("ExportReport", "Export", "export", [this] { ExportReportClick(); });
+  const auto design = [this] {
+    TLabelDesignForm(this, Context(), RequireResult(), QueryList->font(), printer_).ShowModal();
+  };
+  QMenu* labels = Menu("Labels", "Labels",
+                       {Command("LabelDefinition", "Definition",
+                                [this] { TLabelDefinitionForm(this, Context()).ShowModal(); }),
+                        Command("Design", "Design", design)});
 
   SetPopupMenu({run, Separator(), print, preview, printer_setup, page_setup, Separator(), save,
-                load, Separator(), export_rows});
-  report_commands_ = {run, save, load, export_rows};
+                load, Separator(), export_rows, labels});
+  report_commands_ = {run, save, load, export_rows, labels->menuAction()};
   return {run, preview, print, save, load, export_rows};
 }
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+
+#include "controls/table_editor.h"
+#include "output/labels/label_sheet.h"
+
+namespace vantorel {
+
+// Edits the label sheets. Its boxes are bound to no field: they are copied when a row is shown or
+// saved.
+class TLabelDefinitionForm : public TTableEditor {
+ public:
+  TLabelDefinitionForm(QWidget* parent, AppContext& context);
+
+ private:
+  class NumberBox;
+
+  void BuildControls();
+  void ShowRow() override { LoadValues(EditedTable.IsEmpty()); }
+  void AfterInsert() override { LoadValues(true); }
+  void BeforePost() override { SaveValues(); }
+
+  void LoadValues(bool defaults);
+  void SaveValues();
+  void ChangeValue(NumberBox& box, double step) const;
+  void UnitsComboChange();
+
+  TEdit* Name = new TEdit("Name", CharCase::ecNormal, 18);
+  std::array<NumberBox*, 6> measures_{};
+  NumberBox* Across = nullptr;
+  NumberBox* Down = nullptr;
+  QCheckBox* Continuous =
+      CheckBox("Continuous", "Continuous Sheet Feed", [this] { BeginChange(); });
+  QComboBox* UnitsCombo =
+      Choice("UnitsCombo", {"Inches", "Milimeters"}, [this] { UnitsComboChange(); });
+  int units_ = Inches;  // of what the boxes show
+  double MeasureMax = 0;
+};
+
+}  // namespace vantorel

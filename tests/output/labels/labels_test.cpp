@@ -1,0 +1,250 @@
+#include <QRegularExpression>
+
+#include "base/replacement.h"
+#include "output/labels/label_panel.h"
+#include "output/reports/report_fixture.h"
+
+namespace vantorel::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// Where poppler finds a word: its page from 1, and its top left corner in millimetres.
+std::pair<int, QPointF> PlaceOfWord(const Path& pdf, const QString& word) {
+  QProcess reader;
+  reader.start("pdftotext", {"-bbox", FromPath(pdf), "-"});
+  reader.waitForFinished(60'000);
+  const QString boxes = reader.readAllStandardOutput();
+  const auto found =
+      QRegularExpression("xMin=\"([-\\d.]+)\" yMin=\"([-\\d.]+)\"[^>]*>" + word + "<").match(boxes);
+  if (!found.hasMatch()) throw Error(word.toStdString() + " was not printed");
+  return {boxes.left(found.capturedStart()).count("<page "),
+          QPointF(found.captured(1).toDouble(), found.captured(2).toDouble()) * 25.4 / 72};
+}
+
+class LabelsTest : public ReportWindowTest {
+ protected:
+  TReportForm& ReportOf(int companies) {
+    engine::Batch batch(admin.Session);
+    for (int i = 1; i <= companies; ++i)
+      AddCompany(QString("FIRM%1").arg(i), {{"C_ZIP", "10563"}, {"C_CITY", "ΑΘΗΝΑ"}});
+    batch.Commit();
+    TReportForm& report = OpenReport(ReportSource::Companies, {"Company", "Postcode", "City"});
+    Choose(report, "SeeReport");
+    return report;
+  }
+
+  void Design(TReportForm& report, const std::function<void(QDialog&, LabelPanel&)>& script) {
+    ExpectDialog("LabelDesignForm", [&](QDialog& dialog) {
+      script(dialog, Find<LabelPanel>(dialog, "LabelPanel"));
+      Click(dialog, "CloseBtn");
+    });
+    Choose(report, "Design");
+  }
+
+  static void Place(QDialog& dialog, const QString& field, QPoint at) {
+    DoubleClickItem(dialog, "FieldList", field);
+    Click(Find(dialog, "LabelPanel"), at);
+  }
+
+  void Print(QDialog& dialog, int from = 0, int to = 0) {
+    ExpectDialog("LabelPreviewForm", [&](QDialog& preview) {
+      TakePicture(preview, "label-preview");
+      ExpectPrinting(pdf, from, to);
+      Click(preview, "PrintBtn");
+      preview.close();
+    });
+    Click(dialog, "PreviewBtn");
+  }
+
+  RecordId AddSheet(const QString& name, Values values) {
+    values.insert(
+        values.begin(),
+        {{"LB_NAME", name}, {"LB_HEIGHT", 1}, {"LB_WIDTH", 3}, {"LB_ACROSS", 1}, {"LB_DOWN", 2}});
+    return AddRecord(admin, admin.Common("LABEL.DBF"), "LB_ID", values);
+  }
+
+  const Path pdf = office.Root() / "labels.pdf";
+  const Path layout_file = office.Root() / "address.lbl";
+};
+
+TEST_F(LabelsTest, EveryLabelMeetsItsSticker) {
+  AddSheet("INCH", {{"LB_LEFT", 0.19},
+                    {"LB_TOP", 0.5},
+                    {"LB_WIDTH", 2.62},
+                    {"LB_HGAP", 0.13},
+                    {"LB_VGAP", 0.05},
+                    {"LB_ACROSS", 3},
+                    {"LB_DOWN", 10}});
+  TReportForm& report = ReportOf(32);
+  const struct {
+    const char* sheet;
+    QPointF margin, pitch;
+    int down;
+  } sheets[] = {{"inch", QPointF(0.19, 0.5) * 25.4, QPointF(2.75, 1.05) * 25.4, 10},
+                {"a4 3x7", {7.25, 15.15}, {66, 38.1}, 7}};
+  for (const auto& sheet : sheets) {
+    QPointF offset;
+    Design(report, [&](QDialog& dialog, LabelPanel& panel) {
+      Fill(dialog, "LabelLookupCombo", QString(sheet.sheet) + '\n');
+      Place(dialog, "Company", {37, 30});
+      offset = QPointF(panel.Layout().LabelItems.at(0).box.topLeft()) * 25.4 / 96;
+      ExpectDialog("LabelPreviewForm", [&](QDialog& preview) {
+        ExpectStockDialog("QPageSetupDialog", [](QDialog& setup) { setup.reject(); });
+        Click(preview, "PrintSetupBtn");
+        ExpectStockDialog("QPrintDialog", [&](QDialog& question) {
+          QPrinter& printer = *static_cast<QPrintDialog&>(question).printer();
+          printer.setOutputFileName(FromPath(pdf));
+          printer.setPageSize(QPageSize(QPageSize::A4));
+          printer.setPageMargins({6, 4, 6, 4}, QPageLayout::Millimeter);  // what it cannot reach
+          question.done(QDialog::Accepted);
+        });
+        Click(preview, "PrintBtn");
+        preview.close();
+      });
+      Click(dialog, "PreviewBtn");
+    });
+    const int per_page = 3 * sheet.down;
+    for (const int index : {0, 2, per_page - 3, per_page - 1, per_page + 1}) {
+      const auto [page, corner] = PlaceOfWord(pdf, QString("FIRM%1").arg(index + 1));
+      const int row = index % per_page / 3;
+      EXPECT_EQ(page, index / per_page + 1);
+      EXPECT_NEAR(corner.x(), sheet.margin.x() + index % 3 * sheet.pitch.x() + offset.x(), 0.3)
+          << sheet.sheet << ' ' << index;
+      EXPECT_NEAR(corner.y(), sheet.margin.y() + row * sheet.pitch.y() + offset.y(), 0.3)
+          << sheet.sheet << ' ' << index;
+    }
+  }
+}
+
+TEST_F(LabelsTest, ALayoutIsDrawnWithTheMouseSavedAndPrintedWhole) {
+  TReportForm& report = ReportOf(100);
+  std::vector<QRect> drawn;
+  Design(report, [&](QDialog& dialog, LabelPanel& panel) {
+    const QSize cell = panel.Layout().Cell();
+    const auto box = [&](size_t item) { return panel.Layout().LabelItems.at(item).box; };
+    const auto at = [&](int column, int line) {
+      return QPoint(column * cell.width() + 2, line * cell.height() + 2);
+    };
+    Place(dialog, "Company", at(1, 1));
+    EXPECT_EQ(box(0).topLeft(), QPoint(cell.width(), cell.height()));
+    ExpectMessage(Msg::LabelFieldAlreadyPlaced);
+    Place(dialog, "Company", at(1, 4));
+    Place(dialog, "Postcode", at(3, 5));
+    DragAndDrop(panel, at(4, 5), panel, at(2, 2));
+    EXPECT_EQ(box(1).topLeft(), QPoint(cell.width(), 2 * cell.height()));
+    DragAndDrop(panel, box(1).topRight() + QPoint(-1, 3), panel, at(13, 2));
+    EXPECT_EQ(box(1).width(), 12 * cell.width());
+    Place(dialog, "City", at(13, 2));
+
+    Choose(dialog, "InsertText");
+    Click(panel, at(1, 4));
+    Type("Fragile\n");
+    Choose(dialog, "InsertDate");
+    Click(panel, at(1, 5));
+    Choose(dialog, "InsertCounter");
+    Click(panel, panel.rect().bottomRight());
+    EXPECT_EQ(box(5).bottomRight(), panel.rect().bottomRight());
+    TakePicture(dialog, "label-design");
+    for (const LabelItem& item : panel.Layout().LabelItems) drawn.push_back(item.box);
+    ExpectFileDialog(layout_file);
+    Click(dialog, "SaveBtn");
+  });
+  EXPECT_THAT(ReadWholeFile(layout_file), HasSubstr("\r\n\r\nFragile\r\n1\r\n"));
+
+  Design(report, [&](QDialog& dialog, LabelPanel& panel) {
+    Fill(dialog, "LabelLookupCombo", "letter\n");
+    ExpectFileDialog(layout_file);
+    Click(dialog, "LoadBtn");
+    EXPECT_EQ(TextOf(dialog, "LabelLookupCombo"), "A4 2X7 99X38");
+    for (size_t i = 0; i < drawn.size(); ++i)
+      EXPECT_EQ(panel.Layout().LabelItems.at(i).box, drawn[i]);
+    Print(dialog, 8, 8);
+
+    QContextMenuEvent right_click(QContextMenuEvent::Mouse, drawn[0].center(),
+                                  panel.mapToGlobal(drawn[0].center()));
+    QApplication::sendEvent(&panel, &right_click);
+    QApplication::activePopupWidget()->close();
+    Choose(dialog, "RemoveField");
+    EXPECT_FALSE(panel.Layout().LabelExists("C_NAME"));
+  });
+  EXPECT_THAT(
+      PagesOf(pdf),
+      ElementsAre(
+          "FIRM99 FIRM100 10563 ΑΘΗΝΑ 10563 ΑΘΗΝΑ Fragile Fragile 10/03/2026 10/03/2026 99 100"));
+  EXPECT_LT(PlaceOfWord(pdf, "ΑΘΗΝΑ").second.x() - PlaceOfWord(pdf, "10563").second.x(), 18)
+      << "the gap is closed";
+}
+
+TEST_F(LabelsTest, AContinuousStripAdvancesAndHasItsTopMarginOnce) {
+  AddSheet("STRIP", {{"LB_TOP", 1.25}, {"LB_CONTIN", true}});
+  Design(ReportOf(5), [&](QDialog& dialog, LabelPanel&) {
+    Fill(dialog, "LabelLookupCombo", "strip\n");
+    Place(dialog, "Company", {1, 1});
+    Print(dialog);
+  });
+  for (int label = 0; label < 5; ++label) {
+    const auto [page, corner] = PlaceOfWord(pdf, QString("FIRM%1").arg(label + 1));
+    EXPECT_NEAR((page - 1) * 2 * 25.4 + corner.y(), (1.25 + label) * 25.4, 0.3) << label;
+  }
+}
+
+TEST_F(LabelsTest, WhatCannotBeLoadedSavedOrPrintedIsReported) {
+  AddSheet("NONE", {{"LB_ACROSS", 0}});
+  Design(ReportOf(1), [&](QDialog& dialog, LabelPanel& panel) {
+    Place(dialog, "City", {1, 1});
+    const auto load = [&](const char* content, Msg message) {
+      ReplaceFile(layout_file, content);
+      ExpectFileDialog(layout_file);
+      ExpectMessage(message);
+      Click(dialog, "LoadBtn");
+    };
+    load("1\nSans\n0\n10\n0000\nC_NAME\nName\n0\n0\n", Msg::LayoutNotLoaded);
+    EXPECT_TRUE(panel.Layout().LabelExists("C_CITY"));
+    WatchFileChanges([](const FileChange&) { throw Error("disk full"); });
+    ExpectFileDialog(office.Root() / "other.lbl");
+    ExpectMessage(Msg::LayoutNotSaved);
+    Click(dialog, "SaveBtn");
+    WatchFileChanges({});
+
+    Fill(dialog, "LabelLookupCombo", "none\n");
+    ExpectMessage(Msg::SheetHasNoLabels);
+    Click(dialog, "PreviewBtn");
+    load("999\nSans\n0\n10\n0000\nP_L_NAME\nSurname\n0\n0\n0\n80\n13\n",
+         Msg::LabelFieldNotInReport);
+    ExpectMessage(Msg::LabelFieldNotInReport);
+    Click(dialog, "PreviewBtn");
+  });
+}
+
+TEST_F(LabelsTest, ASheetIsDefinedInEitherUnit) {
+  ExpectDialog("LabelDefinitionForm", [&](QDialog& dialog) {
+    Click(dialog, "NavigatorInsert");
+    Fill(dialog, "Name", "Parcels");
+    Fill(dialog, "LabelHeight", "4,95");
+    Press(Qt::Key_Up);
+    EXPECT_EQ(TextOf(dialog, "LabelHeight"), "5.00");
+    ChooseItem(dialog, "UnitsCombo", 1);
+    EXPECT_EQ(TextOf(dialog, "LabelWidth"), "66.55");
+    Fill(dialog, "Across", "0\t");
+    EXPECT_EQ(TextOf(dialog, "Across"), "1");
+    TakePicture(dialog, "label-definition");
+    Fill(dialog, "Down", "many");
+    ExpectMessage(Msg::BadNumber);
+    Click(dialog, "NavigatorPost");
+    Fill(dialog, "Down", "250");
+    Click(dialog, "NavigatorPost");
+    Click(dialog, "CloseBtn");
+  });
+  Choose(Open<TReportForm>(admin), "LabelDefinition");
+  const Record sheet = RowsOf(admin.Common("LABEL.DBF")).back();
+  EXPECT_EQ(sheet["LB_NAME"].AsString(), "Parcels");
+  EXPECT_EQ(sheet["LB_ID"].AsInteger(), 8);
+  EXPECT_EQ(sheet["LB_HEIGHT"].AsFloat(), 127);
+  EXPECT_EQ(sheet["LB_DOWN"].AsInteger(), 100);
+  EXPECT_EQ(sheet["LB_UNITS"].AsInteger(), 1);
+}
+
+}  // namespace
+}  // namespace vantorel::test
