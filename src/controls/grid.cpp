@@ -183,6 +183,7 @@ void TKVDBGrid::ShowScrollPosition() {
   verticalScrollBar()->setRange(kAtStart, empty ? kAtStart : kAtEnd);
   if (empty) return;
   const int position = data->Bof() ? kAtStart : data->Eof() ? kAtEnd : kInBetween;
+  const QSignalBlocker not_a_move_by_the_user(verticalScrollBar());
   verticalScrollBar()->setSliderPosition(position);
   verticalScrollBar()->setValue(position);
 }
@@ -231,7 +232,8 @@ void TKVDBGrid::FocusChanged(QWidget* now) {
     Leave();
   } catch (...) {
     GuardLater(this, [this, failure = std::current_exception()] {
-      (editor_->isHidden() ? static_cast<QWidget*>(this) : editor_)->setFocus();
+      // Not as a leaving of the other control, whose own bad input would claim the focus back.
+      (editor_->isHidden() ? static_cast<QWidget*>(this) : editor_)->setFocus(Qt::PopupFocusReason);
       std::rethrow_exception(failure);
     });
   }

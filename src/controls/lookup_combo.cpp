@@ -51,13 +51,6 @@ void TKVDBLookupCombo::SetLookup(Lookup lookup) {
   Reset();
 }
 
-void TKVDBLookupCombo::Rebind(DataSource& source, const std::string& field, Lookup lookup) {
-  if (Source() == &source && DataField() == field) return;
-  Bind(nullptr, field);
-  SetLookup(std::move(lookup));
-  Bind(&source, field);
-}
-
 void TKVDBLookupCombo::ShowKey(const Datum& key) {
   ShowRow(lookup_.IsOpen() && lookup_.GoToKey(key) ? lookup_.LookupSource->Current() : Record());
 }

@@ -23,9 +23,6 @@ class TKVDBLookupCombo : public TEdit, public FieldLink {
 
   const Lookup& CurrentLookup() const { return lookup_; }
   void SetLookup(Lookup lookup);
-  // For a combo that serves several columns of a grid in turn. Does nothing when the field is
-  // bound.
-  void Rebind(DataSource& source, const std::string& field, Lookup lookup);
 
   // For an unbound combo: shows a key's row without firing OnDone, and tells the key of the row
   // shown.

@@ -294,6 +294,15 @@ TEST_F(ContactsTest, AttachmentsFollowTheirOwnContact) {
   EXPECT_THAT(StoredAttachments(), IsEmpty());
 }
 
+TEST_F(ContactsTest, TheDownKeyStartsTheVeryFirstContact) {
+  TMainForm& main = Start();
+  Choose(main, "ContactsItem");
+  QWidget& form = *main.Window(Application::Contacts);
+  Find(form, "ContactsGrid").setFocus();
+  Press(Qt::Key_Down);
+  EXPECT_TRUE(Find(form, "NavigatorPost").isEnabled());
+}
+
 TEST_F(ContactsTest, APersonNeedsHisCompanyAndLinksLeadBothWays) {
   AddRecord(admin, admin.Companies(), "C_ID", {{"C_NAME", "ZENITH"}});
   TMainForm& main = Start();

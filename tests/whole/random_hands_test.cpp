@@ -12,18 +12,14 @@
 
 #include "app/main_window.h"
 #include "dataset/text.h"
-#include "engine/table_services.h"
 #include "harness/fake_desktop.h"
 #include "harness/scripted_modem.h"
 #include "harness/window_fixture.h"
 #include "sample/sample_data.h"
+#include "whole.h"
 
 namespace vantorel::test {
 namespace {
-
-int Setting(const char* name, int otherwise) {
-  return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : otherwise;
-}
 
 // What the dataset layer and the C++ library say when a window misuses them.
 bool BlamesTheProgram(const QString& message) {
@@ -264,10 +260,7 @@ TEST_P(RandomHandsTest, BreakNothing) {
               << QStringList(hands.FormsSeen.begin(), hands.FormsSeen.end()).join(' ').toStdString()
               << '\n';
   }
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(office.Root())) {
-    if (entry.path().extension() != ".DBF") continue;
-    EXPECT_NO_THROW(engine::CheckIntegrity(admin.Session, entry.path())) << entry.path();
-  }
+  ExpectSoundTables(admin);
   QDir::setCurrent(QDir::tempPath());
 }
 

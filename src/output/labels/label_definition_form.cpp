@@ -34,7 +34,9 @@ class TLabelDefinitionForm::NumberBox : public QAbstractSpinBox {
   }
 
   void Settle() {
-    if (lineEdit()->isModified()) step_(*this, 0);
+    if (!lineEdit()->isModified()) return;
+    lineEdit()->setModified(false);  // a complaint takes the focus, which must not repeat it
+    step_(*this, 0);
   }
   void ShowMeasure(double value) {
     lineEdit()->setText(QString::number(value, 'f', 2).replace('.', DecimalSeparator()));

@@ -45,7 +45,7 @@ std::vector<QAction*> TReportForm::BuildMenu() {
                         Command("Design", "Design", design)});
 
   SetPopupMenu({run, Separator(), print, preview, printer_setup, page_setup, Separator(), save,
-                load, Separator(), export_rows, labels});
+                load, Separator(), labels, export_rows});
   report_commands_ = {run, save, load, export_rows, labels->menuAction()};
   return {run, preview, print, save, load, export_rows};
 }
