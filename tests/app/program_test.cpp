@@ -72,6 +72,42 @@ TEST_F(Program, FromAFreshRootWithAnAwkwardNameToACleanExit) {
   EXPECT_EQ(ListDatabases(root / "sdata"), (QStringList{"FAIR", "MAIN"}));
 }
 
+TEST_F(Program, AWorkingDayByTheKeyboard) {
+  QProcess& program = Run({"ADMIN", "SECRET"});
+  const auto enter = [&](const QString& window, const QString& keys, const TableRef& table) {
+    desktop.AwaitWindow(window);
+    const size_t before = RowsOf(table).size();
+    desktop.Press("alt+i");
+    desktop.Type(keys);
+    desktop.Press("alt+o");
+    if (!Eventually([&] { return RowsOf(table).size() > before; }))
+      throw Error("Nothing was saved in " + window.toStdString());
+    return RowsOf(table).back();
+  };
+  const auto open = [&](const QString& key) { desktop.Do({"key", "alt+a", key}); };
+
+  const Record company = enter("[Companies]", "acme\t1 high street", admin.Companies());
+  EXPECT_EQ(company["C_ADDRESS"].AsString(), "1 HIGH STREET");
+  open("p");
+  EXPECT_EQ(enter("[People]", "smith\tjohn", admin.People())["P_F_NAME"].AsString(), "JOHN");
+  open("o");
+  const Record contact =
+      enter("[Contacts]", "acme\n" + QString(9, '\t') + "Wants an offer.", admin.Contacts());
+  EXPECT_EQ(contact["C_ID"], company["C_ID"]);
+  EXPECT_EQ(contact["N_NOTES"].AsString(), "Wants an offer.");
+  open("d");
+  const Record delivery =
+      enter("[Deliveries]", "acme\n\t\t\t\tSamples\t10/10/2036", admin.Deliveries());
+  EXPECT_EQ(delivery["C_ID"], company["C_ID"]);
+  EXPECT_EQ(delivery["R_DATEFROM"].AsDate(), QDate(2036, 10, 10));
+  open("t");
+  desktop.AwaitWindow("[Personal Time Management]");
+  desktop.Do({"key", "alt+r", "n"});
+  desktop.AwaitWindow("[Reports]");
+  desktop.Do({"key", "alt+f", "x"});
+  EXPECT_EQ(ExitCode(program), 0);
+}
+
 TEST_F(Program, ThreeWrongPasswordsEndIt) {
   QProcess& program = Run({"ADMIN", "secret"});
   QString dialog;
