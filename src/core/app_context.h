@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <functional>
+#include <utility>
 
 #include "core/current_user.h"
 #include "core/folders.h"
@@ -21,6 +22,20 @@ class Refusal : public Error {
 
  private:
   Msg number_;
+};
+
+// Finding the local time looks at the time zone's file, so bulk work does it once a millisecond.
+class SystemClock {
+ public:
+  QDateTime operator()() {
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (now != std::exchange(read_at_, now)) local_ = QDateTime::fromMSecsSinceEpoch(now);
+    return local_;
+  }
+
+ private:
+  qint64 read_at_ = -1;
+  QDateTime local_;
 };
 
 // Everything that lasts for one user's run. It outlives his windows and his tables.
@@ -69,7 +84,7 @@ class AppContext {
   // `after` follows the message's text as it stands.
   [[noreturn]] void Refuse(Msg number, const QString& after = {});
 
-  std::function<QDateTime()> Now = [] { return QDateTime::currentDateTime(); };
+  std::function<QDateTime()> Now = SystemClock();
   QDate Today() const { return Now().date(); }
 
   // In percent. No desktop of today runs out, so only tests replace it.

@@ -1,5 +1,7 @@
 #include "engine/node_store.h"
 
+#include <utility>
+
 #include "base/bytes.h"
 
 namespace vantorel::engine {
@@ -32,7 +34,7 @@ const Node& NodeStore::Read(PageNumber page, const KeyFormat& format) { return L
 
 Node& NodeStore::Change(PageNumber page, const KeyFormat& format) {
   Node& node = Load(page, format);
-  changed_.insert(page);
+  if (!std::exchange(node.unwritten, true)) changed_.insert(page);
   return node;
 }
 
@@ -48,6 +50,7 @@ PageNumber NodeStore::Add(Node node) {
     if (Get32(block, 0) != 0 || nodes_.contains(page)) Damaged("a free block is in use");
     first_free_ = Get32(block, kNextFreeAt);
   }
+  node.unwritten = true;
   nodes_[page] = std::move(node);
   changed_.insert(page);
   return page;
@@ -68,7 +71,7 @@ void NodeStore::WriteOtherBlocks() {
 void NodeStore::Trim() {
   constexpr size_t kMostKept = 8192;
   if (nodes_.size() <= changed_.size() + kMostKept) return;
-  std::erase_if(nodes_, [&](const auto& held) { return !changed_.contains(held.first); });
+  std::erase_if(nodes_, [&](const auto& held) { return !held.second.unwritten; });
 }
 
 void NodeStore::Damaged(std::string_view what) const { ThrowDamagedIndex(file_.Location(), what); }
@@ -124,7 +127,8 @@ void NodeStore::WriteFrom(PageNumber first) {
     Put32(block, kNextFreeAt, freed->second);
     file_.Write(freed->first * kPageSize, block);
   }
-  changed_.erase(changed_.lower_bound(first), changed_.end());
+  for (auto page = changed_.lower_bound(first); page != changed_.end(); page = changed_.erase(page))
+    nodes_.at(*page).unwritten = false;
   freed_.erase(freed_.lower_bound(first), freed_.end());
 }
 

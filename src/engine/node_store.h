@@ -21,6 +21,7 @@ struct Node {
   bool leaf = true;
   std::vector<uint32_t> links;
   std::string keys;
+  bool unwritten = false;  // kept by the store, which is then spared a search at each change
 
   size_t KeyCount() const { return keys.size() / format.length; }
   std::string_view Key(size_t i) const {

@@ -32,7 +32,7 @@ class RecordImporter {
   void Add(const OutsideRecord& record) {
     Table& rows = target_.Rows;
     converter_.AmbiguousWordSeen = false;
-    rows.Append();
+    rows.Insert();
     try {
       UpdateIDs(context_, job_.target, rows);
       bool duplicate = false;

@@ -89,8 +89,7 @@ void TLabelDesignForm::FontBtnClick() {
 }
 
 FileQuestion TLabelDesignForm::LayoutFileQuestion(const QPushButton& button) const {
-  return {button.text(), Resolve(Context().User.PrivateDir / "SAVE"), "Labels (*.lbl)|*.lbl",
-          "lbl"};
+  return {button.text(), Resolve(Context().User.PrivateDir / "SAVE"), "Labels (*lbl)|*.lbl", "lbl"};
 }
 
 void TLabelDesignForm::SaveBtnClick() {
