@@ -125,12 +125,17 @@ TEST_F(DialerTest, AModemThatIsUnpluggedMissingOrOfNoKnownTypeIsReported) {
   ExpectMessage(Msg::ModemNotResponding);
   Choose(Main(), "DialItem");
 
+  const auto expect_no_dialling = [&](Msg reason) {
+    ExpectMessage(reason);
+    Run("DialItem", "DialerForm", [&](QDialog& dialer) {
+      EXPECT_FALSE(Find(dialer, "DialBtn").isEnabled());
+      Click(dialer, "CloseBtn");
+    });
+  };
   office.ChangeUser("ADMIN", {{"MO_ID", 9}});
-  ExpectMessage(Msg::ModemTypeMissing);
-  Run("DialItem", "DialerForm", [&](QDialog& dialer) {
-    EXPECT_FALSE(Find(dialer, "DialBtn").isEnabled());
-    Click(dialer, "CloseBtn");
-  });
+  expect_no_dialling(Msg::ModemTypeMissing);
+  RemoveFile(admin.Common("MODEM.DBF").path);
+  expect_no_dialling(Msg::ModemTypeUnreadable);
 }
 
 }  // namespace

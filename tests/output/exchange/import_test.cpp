@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/replacement.h"
+#include "dataset/query.h"
 #include "dataset/text.h"
 #include "engine/table_services.h"
 #include "harness/office.h"
@@ -134,7 +135,9 @@ TEST_F(ImportTest, WhatIsExportedComesBackInEveryForm) {
       source,
       {{"TASK", "'ΖΩΗ' \"A\", B"}, {"DAY", QDate(1999, 12, 31)}, {"DONE", true}, {"LEAD", -1.25}});
   AddRow(source, {{"DAY", QDate(2024, 2, 29)}, {"DONE", false}, {"LEAD", 0}});
-  Table rows(source);
+  Query rows;
+  rows.Open(admin.Session, office.ProgramDir(),
+            R"(select s.TASK, s.DAY, s.DONE, s.LEAD from "SOURCE.DBF" s)");
   QStringList expected;
   for (const FileKind kind : {FileKind::FixedLength, FileKind::Delimited, FileKind::CommaSeparated,
                               FileKind::DBase, FileKind::Paradox}) {
