@@ -231,6 +231,9 @@ TEST_F(SampleTableTest, AWriterThatIsKilledLosesNoSaveThatItAcknowledged) {
         }
       }
     });
+    // However slow the machine, every other round gets past its first save.
+    for (int wait = 0; round % 2 == 1 && acknowledged == done && wait < 5000; ++wait)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::this_thread::sleep_for(std::chrono::microseconds(1000 + random() % 15000));
     writer.Kill();
 
