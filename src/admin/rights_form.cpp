@@ -1,5 +1,7 @@
 #include "admin/rights_form.h"
 
+#include <QScopedValueRollback>
+
 namespace vantorel {
 
 TRightsForm::TRightsForm(QWidget* parent, AppContext& context)
@@ -57,19 +59,21 @@ void TRightsForm::ListUser(const Record& user) {
     UserListBox->Add(id, user["S_USERNAME"].AsString());
 }
 
-// Showing a level counts as choosing it, so a user who has none yet is given full rights.
+// A user without an entry is shown the level that he has without one. Only a level that the owner
+// chooses is written: merely selecting a colleague must not give him the run of the schedule.
 void TRightsForm::UserListBoxClick() {
   const std::optional<RecordId> user = UserListBox->SelectedId();
+  const QScopedValueRollback showing(showing_, true);
   for (const Grants& grants : grants_) {
     grants.levels->SetItemIndex(-1);
-    if (user) grants.levels->SetItemIndex(Read(grants).LevelOf(*user).value_or(0));
+    if (user) grants.levels->SetItemIndex(Read(grants).LevelOf(*user).value_or(grants.unlisted));
   }
 }
 
 void TRightsForm::RadioRightsClick(const Grants& grants) {
   const int level = grants.levels->ItemIndex();
   const std::optional<RecordId> user = UserListBox->SelectedId();
-  if (level < 0 || user == Context().User.CurrentUserId) return;
+  if (showing_ || level < 0 || user == Context().User.CurrentUserId) return;
   try {
     if (!user) Context().Refuse(Msg::NoUserChosen);
     AccessRightsList list = Read(grants);

@@ -18,6 +18,7 @@ class TRightsForm : public TDialog {
   struct Grants {
     SettingKey key;
     TRadioGroup* levels;
+    int unlisted;  // the level of a user who has no entry
   };
 
   void FormShow() override;
@@ -46,8 +47,10 @@ class TRightsForm : public TDialog {
                        "View Free/Busy Times", "None"});
   TRadioGroup* ContactsRadioRights = new TRadioGroup(
       "ContactsRadioRights", "Contacts Access Rights", {"Full Access Rights", "None"});
-  const Grants grants_[2] = {{settings::kScheduleRights, RadioRights},
-                             {settings::kContactsRights, ContactsRadioRights}};
+  const Grants grants_[2] = {
+      {settings::kScheduleRights, RadioRights, static_cast<int>(ScheduleRight::ReadAppend)},
+      {settings::kContactsRights, ContactsRadioRights, static_cast<int>(ContactsRight::Full)}};
+  bool showing_ = false;  // the levels are being shown, not chosen
 };
 
 }  // namespace vantorel
