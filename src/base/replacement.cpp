@@ -18,6 +18,20 @@ File CreateDraft(const Path& target) {
   }
 }
 
+// A failure of the draft is told as one of its target, the file that the user knows.
+template <typename Work>
+void OnDraftOf(const Path& target, const File& draft, Work work) {
+  try {
+    work();
+  } catch (const Error& error) {
+    std::string text = error.what();
+    const std::string name = draft.Location().string();
+    if (const size_t at = text.find(name); at != std::string::npos)
+      text.replace(at, name.size(), target.string());
+    throw Error(text, error.Kind(), error.Subject());
+  }
+}
+
 }  // namespace
 
 Replacement::Replacement(const Path& target)
@@ -31,7 +45,7 @@ Replacement::~Replacement() {
 }
 
 void Replacement::Append(std::string_view bytes) {
-  draft_.Write(size_, bytes);
+  OnDraftOf(target_, draft_, [&] { draft_.Write(size_, bytes); });
   size_ += bytes.size();
   flushed_ = false;
 }
@@ -46,7 +60,7 @@ void Replacement::AppendFile(const Path& source) {
 }
 
 void Replacement::Flush() {
-  if (!flushed_) draft_.Sync();
+  if (!flushed_) OnDraftOf(target_, draft_, [this] { draft_.Sync(); });
   flushed_ = true;
 }
 

@@ -26,7 +26,7 @@ class Swap {
       std::error_code no_link;
       create_hard_link(next_.Target(), kept, no_link);
       kept_ = kept;
-      if (no_link) MoveFile(next_.Target(), kept);
+      if (no_link) SetAside(kept);
     }
     next_.Commit();
   }
@@ -38,6 +38,18 @@ class Swap {
       DropOldFile();
     } catch (const Error&) {
       // The old file stays beside the new one; the first failure is the one to report.
+    }
+  }
+
+  // A target that cannot be moved is one that cannot be written: so it is told.
+  void SetAside(const Path& kept) {
+    try {
+      MoveFile(next_.Target(), kept);
+    } catch (const Error& error) {
+      const std::string_view text = error.what();
+      throw Error(
+          "Cannot write " + next_.Target().string() + std::string(text.substr(text.rfind(':'))),
+          error.Kind());
     }
   }
 

@@ -123,5 +123,32 @@ TEST_F(Backup, AFailureAtAnyFileChangesNothing) {
   }
 }
 
+TEST_F(Backup, AFullDiskIsToldByTheNameOfTheTable) {
+  TMainForm& main = Start();
+  Maintain(main, [&](QDialog& form) {
+    Select(form, {"MAIN"});
+    Click(form, "BackupBtn");
+    const Files live_before = FilesIn(live);
+    const Files backup_before = FilesIn(backup);
+    WatchFileChanges([](const FileChange& change) {
+      if (change.kind == FileChange::Kind::Write)
+        throw Error("Cannot write " + change.path.string() + ": No space left on device.");
+    });
+    ExpectMessage((backup / "$MAIN.DBF: No space").c_str());
+    Click(form, "BackupBtn");
+    ExpectDialog("RestoreForm", [&](QDialog& restore) {
+      Select(restore, {"MAIN"});
+      ExpectMessage(Msg::ConfirmRestore, Answer::Yes);
+      ExpectMessage((live / "$MAIN.DBF: No space").c_str());
+      Click(restore, "RestoreBtn");
+      Click(restore, "ExitBtn");
+    });
+    Click(form, "RestoreBtn");
+    WatchFileChanges({});
+    EXPECT_EQ(FilesIn(live), live_before);
+    EXPECT_EQ(FilesIn(backup), backup_before);
+  });
+}
+
 }  // namespace
 }  // namespace vantorel::test
