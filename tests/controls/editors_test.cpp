@@ -13,7 +13,7 @@ class EditorsTest : public WindowTest {
     form = &Open<TrialForm>(admin, [this](TrialForm& trial) {
       people = &trial.AddTable("People", admin.People(), "LASTFIRST1");
       return Column{UpperEdit(*people, "P_L_NAME"), Edit(*people, "P_DOB"),
-                    Memo(*people, "P_COMENTS"), EditButtons(*people)};
+                    Memo(*people, "P_COMENTS"), EditButtons(*people), MoveButtons(*people)};
     });
   }
 
@@ -73,6 +73,40 @@ TEST_F(EditorsTest, DeleteAsksAndEnterDoesNotDelete) {
   Click(*form, "NavigatorDelete");
   EXPECT_TRUE(people->IsEmpty());
   EXPECT_FALSE(Find(*form, "NavigatorDelete").isEnabled());
+}
+
+TEST_F(EditorsTest, AMoveButtonActsForAnyButtonAndWhereverItIsLetGo) {
+  for (const char* name : {"TAYLOR", "YOUNG"})
+    AddRecord(admin, admin.People(), "P_ID", {{"P_L_NAME", name}});
+  people->Refresh();
+  people->First();
+  const auto enabled = [&] {
+    QString buttons;
+    for (const char* name : {"NavigatorFirst", "NavigatorPrior", "NavigatorNext", "NavigatorLast"})
+      buttons += Find(*form, name).isEnabled() ? '1' : '0';
+    return buttons;
+  };
+  EXPECT_EQ(enabled(), "0011");
+
+  QWidget& next = Find(*form, "NavigatorNext");
+  DragAndDrop(next, {}, Find(*form, "P_COMENTS"), {});
+  EXPECT_EQ(TextOf(*form, "P_L_NAME"), "TAYLOR");
+  EXPECT_EQ(enabled(), "1111");
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent right(type, next.rect().center(), next.mapToGlobal(next.rect().center()),
+                      Qt::RightButton,
+                      type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, {});
+    QApplication::sendEvent(&next, &right);
+  }
+  EXPECT_EQ(TextOf(*form, "P_L_NAME"), "YOUNG");
+  EXPECT_EQ(enabled(), "1111") << "the end is not known until it is met";
+  Click(next);
+  EXPECT_EQ(TextOf(*form, "P_L_NAME"), "YOUNG");
+  EXPECT_EQ(enabled(), "1100");
+
+  people->Close();
+  EXPECT_EQ(enabled(), "0000");
+  EXPECT_FALSE(Find(*form, "NavigatorInsert").isEnabled());
 }
 
 }  // namespace
