@@ -47,8 +47,10 @@ class Swap {
       MoveFile(next_.Target(), kept);
     } catch (const Error& error) {
       const std::string_view text = error.what();
+      const size_t reason = text.rfind(':');
       throw Error(
-          "Cannot write " + next_.Target().string() + std::string(text.substr(text.rfind(':'))),
+          "Cannot write " + next_.Target().string() +
+              (reason == text.npos ? ": " + std::string(text) : std::string(text.substr(reason))),
           error.Kind());
     }
   }
