@@ -1,4 +1,5 @@
 #include <QMenuBar>
+#include <QTextBrowser>
 
 #include "controls/drag.h"
 #include "controls/editors.h"
@@ -282,8 +283,34 @@ TEST_F(MainWindow, EveryWindowOfItsOwnHasAHelpSection) {
                            "DeleteForm", "DefaultsForm", "PasswordDlg", "InUseForm", "100"})
     EXPECT_TRUE(HasHelp(form)) << form;
   TMainForm& main = StartListening();
+  const auto heading = [&] {
+    auto& help = Find(main, "HelpForm");
+    EXPECT_TRUE(help.isVisible());
+    const QString title = Find<QTextBrowser>(help, "Page").toPlainText().section('\n', 0, 0);
+    help.close();
+    Settle();
+    return title;
+  };
   Click(main, "HelpButton");
-  EXPECT_TRUE(Find(main, "HelpForm").isVisible());
+  EXPECT_EQ(heading(), "Contents");
+  Choose(main, "ContentsItem");
+  EXPECT_EQ(heading(), "Contents");
+  EXPECT_FALSE(Find<QAction>(main, "ProductInfoItem").isVisible());
+  Find<QAction>(main, "ProductInfoItem").trigger();
+  EXPECT_EQ(heading(), "Product information");
+
+  // Its own section, whatever menu it shows; a window in front answers for itself.
+  Choose(main, "AdministrationItem");
+  Activate(main);
+  Press(Qt::Key_F1);
+  EXPECT_EQ(heading(), "Starting and the main window");
+  Choose(main, "MainMenuItem");
+  Press(Qt::Key_F1);
+  EXPECT_EQ(heading(), "Starting and the main window");
+  Click(main, "CompaniesButton");
+  Focus(Find(*main.ActiveWindow(), "FirstEdit"));
+  Press(Qt::Key_F1);
+  EXPECT_EQ(heading(), "Contents");  // the stand-in window has no section of its own
 }
 
 }  // namespace
