@@ -259,6 +259,27 @@ TEST_F(MainWindow, ItReturnsToItsPlaceUnlessThatIsOffTheScreen) {
   }
 }
 
+TEST_F(MainWindow, AFirstLoginWritesTheSettingsFileWithItsDefaults) {
+  const RecordId maria = office.AddUser("MARIA", "PAPPA,MARIA");
+  const ProfileFile file = admin.SettingsOf(maria).Profile();
+  ASSERT_FALSE(Exists(file.Location()));
+  Start("MARIA");
+  EXPECT_EQ(file.Location().filename(), std::to_string(maria) + ".INI");
+  std::vector<std::string> values;
+  for (const char* key : {"Top", "Left", "Height", "Width"})
+    values.push_back(file.Read("MAIN FORM", key).value_or("?"));
+  for (const Application application : {People, Companies, Contacts, Courrier, PTM, Mail, Reports})
+    values.push_back(
+        file.Read("GLOBAL ACCESS RIGHTS", settings::AccessTo(application).key).value_or("?"));
+  for (const SettingKey list :
+       {settings::kScheduleRights, settings::kContactsRights, settings::kCompanyLayout,
+        settings::kContactsLayout, settings::kCourrierLayout, settings::kPtmLayout,
+        settings::kBDialerLayout, settings::kPhoneLogLayout, settings::kBatchReminder})
+    values.push_back(file.Read(list.section, list.key).value_or("?"));
+  EXPECT_THAT(values, ElementsAre("0", "0", "0", "0", "1", "1", "1", "1", "1", "1", "1", "", "", "",
+                                  "", "", "", "", "", "0"));
+}
+
 TEST_F(MainWindow, AnUnreadableSettingsFileIsReportedAndLeftAlone) {
   const Path file = admin.Settings().Profile().Location();
   CreateFolders(file);
