@@ -143,13 +143,18 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 void TMainForm::CloseUp() {
   DestroySplash();
   Attempt(Msg::CleanUpFailed, [this] {
-    const Hourglass busy;
-    attendance_.Leave();
+    CleanUp();
     RemoveFile(MonthFile(Context()));
   });
   Context().Translations.Close();
   Context().Notifier.Finish();
   SavePlacement(*this, Context().Settings());
+}
+
+// The windows have closed by now.
+void TMainForm::CleanUp() {
+  const Hourglass busy;
+  attendance_.Leave();
 }
 
 bool TMainForm::Attempt(Msg failure, const Handler& work) {

@@ -55,7 +55,9 @@ class TMainForm : public QMainWindow, public TForm, public Shell {
   void FormPaint();
   void OpenStartupWindows();
   void DestroySplash() { splash_.reset(); }
+  void FileExit() { close(); }
   void CloseUp();
+  void CleanUp();
   // Runs `work`. A failure is shown as the numbered message with its cause, and gives false.
   bool Attempt(Msg failure, const Handler& work);
 
@@ -63,8 +65,14 @@ class TMainForm : public QMainWindow, public TForm, public Shell {
   void BuildMenus();
   QWidget* BuildSpeedBar();
   void ShowAdminMenu(bool shown);
+  void MainMenu1Click() { ShowAdminMenu(false); }
   void MergeEditMenu();
   void RedrawSpeedButtons();
+  void ApplyAccessRights();
+  void ChangePasswordClick();
+  void InUseClick();
+  void ContentsClick();
+  void HelpAbout();
   void ShowHint(const QString& hint);
 
   // launchers.cpp

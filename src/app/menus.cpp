@@ -36,8 +36,8 @@ QWidget* Divider() {
 }
 
 // The button of what is in front has nothing left to do, and stays pressed.
-void ShowAsCurrent(QToolButton* button, bool current, bool allowed = true) {
-  button->setEnabled(allowed && !current);
+void ShowAsCurrent(QToolButton* button, bool current) {
+  button->setEnabled(!current);
   button->setDown(current);
   button->setAutoRaise(!current);
 }
@@ -63,11 +63,10 @@ void TMainForm::BuildMenus() {
             AdministrationItem =
                 command("AdministrationItem", "&Administration", &TMainForm::AdministrationClick),
             Separator(),
-            Command("ChangePasswordItem", "Change Password",
-                    [this] { TPasswordDlg(this, Context()).ShowModal(); }),
-            Command("InUseItem", "In Use", [this] { TInUseForm(this, Context()).ShowModal(); }),
+            command("ChangePasswordItem", "Change Password", &TMainForm::ChangePasswordClick),
+            command("InUseItem", "In Use", &TMainForm::InUseClick),
             command("DefaultsItem", "User Preferences", &TMainForm::MDefaultsClick), Separator(),
-            Command("ExitItem", "E&xit", [this] { close(); })},
+            command("ExitItem", "E&xit", &TMainForm::FileExit)},
            this),
       Menu("ApplicationsMenu", "&Applications",
            {launch(Companies, "CompaniesItem", "&Companies"),
@@ -86,10 +85,8 @@ void TMainForm::BuildMenus() {
             Separator(), Command("DialLogItem", "View Dial Log", Tool(subsystems::ViewDialLog))},
            this),
       Menu("HelpMenu", "&Help",
-           {Command("ContentsItem", "Contents", [this] { ShowHelp(this); }), product_information,
-            Command(
-                "AboutItem", "About",
-                [this] { TSplashForm(this, Context(), TSplashForm::Purpose::About).ShowModal(); })},
+           {command("ContentsItem", "Contents", &TMainForm::ContentsClick), product_information,
+            command("AboutItem", "About", &TMainForm::HelpAbout)},
            this)};
 
   AdminMenu = Menu(
@@ -101,8 +98,8 @@ void TMainForm::BuildMenus() {
             {command("MaintenanceItem", "Maintenance", &TMainForm::DatabaseClick),
              command("DeletionStatusItem", "Deletion Status", &TMainForm::DeletionStatusClick)}),
        command("ImportItem", "Import", &TMainForm::ImportExportClick), Separator(),
-       Command("MainMenuItem", "Main Menu", [this] { ShowAdminMenu(false); }),
-       Command("AdminExitItem", "&Exit", [this] { close(); })},
+       command("MainMenuItem", "Main Menu", &TMainForm::MainMenu1Click),
+       command("AdminExitItem", "&Exit", &TMainForm::FileExit)},
       this);
 }
 
@@ -113,7 +110,8 @@ QWidget* TMainForm::BuildSpeedBar() {
                BarButton(name, icon, caption, hint, [=, this] { Launch(application); });
   };
   QWidget* bar = Panel(
-      Row{BarButton("ExitButton", "exit", "Exit", "Program Exit", [this] { close(); }), Divider(),
+      Row{BarButton("ExitButton", "exit", "Exit", "Program Exit", [this] { FileExit(); }),
+          Divider(),
           PrivateButton =
               BarButton("PrivateButton", "private-database", "Personal", "Personal Database",
                         [this] { SwitchTo(DatabaseKind::Private); }),
@@ -128,7 +126,7 @@ QWidget* TMainForm::BuildSpeedBar() {
           Stretch(), launch(Mail, "MailButton", "mail", "Mail", "Electronic Mail"),
           launch(PTM, "PTMButton", "schedule", "Schedule", "Personal Time Management"),
           launch(Reports, "ReportsButton", "reports", "Reports", "Reports"), Divider(),
-          BarButton("HelpButton", "help", "Help", "Help", [this] { ShowHelp(this); })},
+          BarButton("HelpButton", "help", "Help", "Help", [this] { ContentsClick(); })},
       3);
   bar->layout()->setSpacing(3);
   // The pictures are dark, so the bar stays light whatever the user's colour.
@@ -167,8 +165,8 @@ void TMainForm::UpdateButtons() {
 void TMainForm::RedrawSpeedButtons() {
   for (const auto& [application, launcher] : launchers_) {
     const bool active = ActiveWindow() != nullptr && ActiveWindow() == Window(application);
-    launcher.item->setEnabled(AppAccess[application]);
-    ShowAsCurrent(launcher.button, active, AppAccess[application]);
+    launcher.item->setEnabled(true);
+    ShowAsCurrent(launcher.button, active);
   }
   DialItem->setEnabled(ActiveListWindow().has_value());
   DialerButton->setEnabled(DialItem->isEnabled());
@@ -179,6 +177,26 @@ void TMainForm::RedrawSpeedButtons() {
   AdministrationItem->setEnabled(is_admin || Context().WorkingPrivate());
   UsersItem->setEnabled(is_admin);
   ModemSetupItem->setEnabled(is_admin);
+  ApplyAccessRights();
+}
+
+// It only disables, so an application that the user may not open stays out of reach.
+void TMainForm::ApplyAccessRights() {
+  for (const auto& [application, launcher] : launchers_) {
+    if (AppAccess[application]) continue;
+    launcher.item->setEnabled(false);
+    launcher.button->setEnabled(false);
+  }
+}
+
+void TMainForm::ChangePasswordClick() { TPasswordDlg(this, Context()).ShowModal(); }
+
+void TMainForm::InUseClick() { TInUseForm(this, Context()).ShowModal(); }
+
+void TMainForm::ContentsClick() { ShowHelp(this); }
+
+void TMainForm::HelpAbout() {
+  TSplashForm(this, Context(), TSplashForm::Purpose::About).ShowModal();
 }
 
 std::optional<Application> TMainForm::ActiveListWindow() const {

@@ -1,4 +1,5 @@
 #include <QMenuBar>
+#include <QTextBrowser>
 
 #include "controls/drag.h"
 #include "controls/editors.h"
@@ -258,6 +259,27 @@ TEST_F(MainWindow, ItReturnsToItsPlaceUnlessThatIsOffTheScreen) {
   }
 }
 
+TEST_F(MainWindow, AFirstLoginWritesTheSettingsFileWithItsDefaults) {
+  const RecordId maria = office.AddUser("MARIA", "PAPPA,MARIA");
+  const ProfileFile file = admin.SettingsOf(maria).Profile();
+  ASSERT_FALSE(Exists(file.Location()));
+  Start("MARIA");
+  EXPECT_EQ(file.Location().filename(), std::to_string(maria) + ".INI");
+  std::vector<std::string> values;
+  for (const char* key : {"Top", "Left", "Height", "Width"})
+    values.push_back(file.Read("MAIN FORM", key).value_or("?"));
+  for (const Application application : {People, Companies, Contacts, Courrier, PTM, Mail, Reports})
+    values.push_back(
+        file.Read("GLOBAL ACCESS RIGHTS", settings::AccessTo(application).key).value_or("?"));
+  for (const SettingKey list :
+       {settings::kScheduleRights, settings::kContactsRights, settings::kCompanyLayout,
+        settings::kContactsLayout, settings::kCourrierLayout, settings::kPtmLayout,
+        settings::kBDialerLayout, settings::kPhoneLogLayout, settings::kBatchReminder})
+    values.push_back(file.Read(list.section, list.key).value_or("?"));
+  EXPECT_THAT(values, ElementsAre("0", "0", "0", "0", "1", "1", "1", "1", "1", "1", "1", "", "", "",
+                                  "", "", "", "", "", "0"));
+}
+
 TEST_F(MainWindow, AnUnreadableSettingsFileIsReportedAndLeftAlone) {
   const Path file = admin.Settings().Profile().Location();
   CreateFolders(file);
@@ -282,8 +304,34 @@ TEST_F(MainWindow, EveryWindowOfItsOwnHasAHelpSection) {
                            "DeleteForm", "DefaultsForm", "PasswordDlg", "InUseForm", "100"})
     EXPECT_TRUE(HasHelp(form)) << form;
   TMainForm& main = StartListening();
+  const auto heading = [&] {
+    auto& help = Find(main, "HelpForm");
+    EXPECT_TRUE(help.isVisible());
+    const QString title = Find<QTextBrowser>(help, "Page").toPlainText().section('\n', 0, 0);
+    help.close();
+    Settle();
+    return title;
+  };
   Click(main, "HelpButton");
-  EXPECT_TRUE(Find(main, "HelpForm").isVisible());
+  EXPECT_EQ(heading(), "Contents");
+  Choose(main, "ContentsItem");
+  EXPECT_EQ(heading(), "Contents");
+  EXPECT_FALSE(Find<QAction>(main, "ProductInfoItem").isVisible());
+  Find<QAction>(main, "ProductInfoItem").trigger();
+  EXPECT_EQ(heading(), "Product information");
+
+  // Its own section, whatever menu it shows; a window in front answers for itself.
+  Choose(main, "AdministrationItem");
+  Activate(main);
+  Press(Qt::Key_F1);
+  EXPECT_EQ(heading(), "Starting and the main window");
+  Choose(main, "MainMenuItem");
+  Press(Qt::Key_F1);
+  EXPECT_EQ(heading(), "Starting and the main window");
+  Click(main, "CompaniesButton");
+  Focus(Find(*main.ActiveWindow(), "FirstEdit"));
+  Press(Qt::Key_F1);
+  EXPECT_EQ(heading(), "Contents");  // the stand-in window has no section of its own
 }
 
 }  // namespace

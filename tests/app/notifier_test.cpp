@@ -56,6 +56,33 @@ TEST_F(Notifier, ItIsStartedKeptInformedAndToldToFinish) {
   EXPECT_EQ(Heard(1), QStringList{"1025 0 0"});
 }
 
+TEST_F(Notifier, OneSwitchInEveryWindowTurnsItOffAndOnAndImportsLetItGoOfTheTables) {
+  TMainForm& main = Start();
+  Heard(7);
+  QWidget& companies = *main.Window(Application::Companies);
+  ASSERT_TRUE(Find<QAction>(companies, "EnableNotifications").isChecked());
+  Choose(companies, "ShowReminders");
+  EXPECT_EQ(Heard(1), QStringList{"1029 2 0"});
+
+  Choose(companies, "EnableNotifications");
+  EXPECT_EQ(Heard(1), QStringList{"1026 0 0"});
+  EXPECT_FALSE(Find<QAction>(companies, "ShowReminders").isEnabled());
+  Click(main, "PTMButton");
+  QWidget& schedule = *main.Window(Application::PTM);
+  EXPECT_FALSE(Find<QAction>(schedule, "EnableNotifications").isChecked());
+  EXPECT_FALSE(Find<QAction>(schedule, "ShowReminders").isEnabled());
+  Choose(schedule, "EnableNotifications");
+  EXPECT_EQ(Heard(1), QStringList{"1027 0 0"});
+  EXPECT_TRUE(Find<QAction>(schedule, "ShowReminders").isEnabled());
+  Click(main, "CompaniesButton");
+  EXPECT_TRUE(Find<QAction>(companies, "EnableNotifications").isChecked());
+
+  Choose(main, "AdministrationItem");
+  ExpectDialog("ImportExportForm", [](QDialog& dialog) { dialog.close(); });
+  Choose(main, "ImportItem");
+  EXPECT_EQ(Heard(2), (QStringList{"1026 0 0", "1027 0 0"}));
+}
+
 TEST_F(Notifier, ItsRequestsArriveAndItsSilenceDoesNotHoldUsUp) {
   TMainForm& main = Start();
   NotifierLink& link = main.Context().Notifier;
