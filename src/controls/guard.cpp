@@ -46,8 +46,8 @@ void GuardLater(QWidget* origin, Handler handler) {
   QTimer::singleShot(0, origin, [origin, handler = std::move(handler)] { Guard(origin, handler); });
 }
 
-void ShowFailure(QWidget* origin, const std::exception& failure) {
-  Message message{MessageKind::Error, failure.what()};
+void ShowFailure(QWidget* origin, const std::exception& failure, MessageKind kind) {
+  Message message{kind, failure.what()};
   const auto* error = dynamic_cast<const Error*>(&failure);
   const TForm* form = TForm::Of(origin);
   if (const auto* refusal = dynamic_cast<const Refusal*>(error)) {

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "base/handler.h"
+#include "controls/message_box.h"
 
 namespace vantorel {
 
@@ -20,6 +21,8 @@ void On(Sender* sender, Signal signal, Handler handler) {
                    [sender, handler = std::move(handler)] { Guard(sender, handler); });
 }
 
-void ShowFailure(QWidget* origin, const std::exception& failure);
+// Shows a failure as Guard does; a few callers tell the engine's refusals as a notice instead.
+void ShowFailure(QWidget* origin, const std::exception& failure,
+                 MessageKind kind = MessageKind::Error);
 
 }  // namespace vantorel

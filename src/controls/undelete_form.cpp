@@ -1,6 +1,7 @@
 #include "controls/undelete_form.h"
 
 #include "controls/grid.h"
+#include "controls/guard.h"
 
 namespace vantorel {
 
@@ -48,8 +49,16 @@ void TUndeleteForm::TakeColumnsOf(const Table& table) {
   };
 }
 
+// The engine's refusal is told as a notice, not as an error of the program.
 void TUndeleteForm::UndeleteBtnClick() {
-  const Handler undelete = [this] { UndeleteTable.Undelete(); };
+  const Handler undelete = [this] {
+    try {
+      UndeleteTable.Undelete();
+    } catch (const Error& error) {
+      ShowFailure(this, error, MessageKind::Information);
+      throw Abort();
+    }
+  };
   if (!around_) return undelete();
   around_(UndeleteTable.Current().StoredFields(), undelete);
 }

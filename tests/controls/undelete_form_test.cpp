@@ -1,5 +1,7 @@
 #include "controls/undelete_form.h"
 
+#include <QMessageBox>
+
 #include "controls/grid.h"
 #include "controls/trial_form.h"
 
@@ -66,6 +68,25 @@ TEST_F(UndeleteTest, TheCallerLimitsWhatIsShownAndMayRefuseARow) {
         EXPECT_EQ(row["P_L_NAME"].AsString(), "CLARK");
       });
   EXPECT_EQ(RowsOf(admin.People(), "LASTFIRST1").size(), 1);
+}
+
+TEST_F(UndeleteTest, ARowThatAnotherUserHoldsIsToldAsANoticeAndStaysDeleted) {
+  Table held(office.LogIn("ADMIN").People(), "LASTFIRST1");
+  held.ShowDeleted(true);
+  held.First();
+  held.Edit();
+  ExpectDialog("UndeleteForm", [this](QDialog& dialog) {
+    ExpectStockDialog("QMessageBox", [](QDialog& box) {
+      EXPECT_EQ(box.property("message"), static_cast<int>(Msg::RecordLocked));
+      EXPECT_EQ(qobject_cast<QMessageBox*>(&box)->icon(), QMessageBox::Information);
+      box.reject();
+    });
+    Click(dialog, "UndeleteBtn");
+    EXPECT_EQ(Listed(dialog).size(), 3);
+    Click(dialog, "CloseBtn");
+  });
+  UndeleteRecords(form, people);
+  EXPECT_TRUE(people.IsEmpty());
 }
 
 }  // namespace
