@@ -82,7 +82,7 @@ QAction* TPartyListForm::AddToDialListCommand() {
     if (Grid->SelectedIDs().isEmpty()) return AddToDialList(Context(), {CurrentDialInfo()});
     std::vector<DialInfo> picked;
     for (const Party& party : SelectedParties()) picked.push_back({party.company, party.person});
-    AddToDialList(Context(), picked, DialListIds::Omitted);
+    AddToDialList(Context(), picked);
     Grid->SetSelectedIDs({});
   });
 }

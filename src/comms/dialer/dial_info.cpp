@@ -6,7 +6,7 @@
 
 namespace vantorel {
 
-void AddToDialList(AppContext& context, const std::vector<DialInfo>& parties, DialListIds ids) {
+void AddToDialList(AppContext& context, const std::vector<DialInfo>& parties) {
   Table list(DialListFile(context));
   NumberNewDialRows(list);
   for (const DialInfo& party : parties) {
@@ -15,7 +15,6 @@ void AddToDialList(AppContext& context, const std::vector<DialInfo>& parties, Di
       for (const char* name : {"P_L_NAME", "P_F_NAME", "C_NAME"}) list[name].Set(party[name]);
       for (const std::string_view number : {kHome1, kHome2, kOffice, kCompany1, kCompany2})
         list[number].Set(party[number]);
-      if (ids == DialListIds::Omitted) return;
       for (const char* id : {"C_ID", "P_ID"}) list[id].Set(party[id]);
     });
   }

@@ -21,9 +21,7 @@ struct DialInfo {
 enum class DialMode { Company, Person };
 
 // Adds a row to the user's batch dial list for each party, unless it has neither company nor
-// person. A row without the ids can be dialled and logged, but not turned into a contact.
-enum class DialListIds { Kept, Omitted };
-void AddToDialList(AppContext& context, const std::vector<DialInfo>& parties,
-                   DialListIds ids = DialListIds::Kept);
+// person. The row keeps the ids, so that a call to it can be turned into a contact.
+void AddToDialList(AppContext& context, const std::vector<DialInfo>& parties);
 
 }  // namespace vantorel

@@ -45,11 +45,23 @@ TEST_F(BatchDialerTest, AllFourListWindowsAddToTheList) {
   Choose(contacts, "AddToDialList");
 
   EXPECT_THAT(Find<TKVDBGrid>(contacts, "ContactsGrid").SelectedIDs(), IsEmpty());
-  EXPECT_THAT(
-      Lines(DialListFile(admin), {"BD_ID", "C_ID", "P_ID", "C_TEL2", "P_HOMETEL1"}),
-      ElementsAre("1/70002//210 222/", "2/70002/80001/210 222/210 444",
-                  "3/70002/80001/210 222/210 444", "4/70002//210 222/",
-                  "5/70002/80001/210 222/210 444", "6///210 222/210 444", "7///210 222/210 444"));
+  EXPECT_THAT(Lines(DialListFile(admin), {"BD_ID", "C_ID", "P_ID", "C_TEL2", "P_HOMETEL1"}),
+              ElementsAre("1/70002//210 222/", "2/70002/80001/210 222/210 444",
+                          "3/70002/80001/210 222/210 444", "4/70002//210 222/",
+                          "5/70002/80001/210 222/210 444", "6/70002/80001/210 222/210 444",
+                          "7/70002/80001/210 222/210 444"));
+
+  // A row picked in the grid becomes a contact like any other.
+  Run("BatchDialItem", "BDialerForm", [&](QDialog& dialer) {
+    ClickCell(dialer, "DialerDBGrid", 0, 6);
+    Click(dialer, "DialBtn");
+    modem.WaitFor("ATDT210 333\r");
+    ExpectDialog("DialerContactForm", [](QDialog& contact) { Click(contact, "OkBtn"); });
+    Click(dialer, "ContactBtn");
+    CloseKeepingTheList(dialer);
+  });
+  EXPECT_EQ(Lines(admin.Contacts(), {"C_ID", "N_P_ID_2", "N_TYPE"}).back(), "70002/80001/1");
+  EXPECT_EQ(Lines(DialListFile(admin), {"BD_ID"}).size(), 6U);
 }
 
 TEST_F(BatchDialerTest, RowsAreDialledInTurnAndLeaveTheListWithTheirCall) {

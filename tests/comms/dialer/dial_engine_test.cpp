@@ -1,6 +1,15 @@
 #include "comms/dialer/dial_engine.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <QTest>
+
+#include "comms/dialer/serial_line.h"
+#include "harness/window_fixture.h"
 
 namespace vantorel::test {
 namespace {
@@ -52,26 +61,84 @@ TEST(DialSettingsTest, ANumberGetsOrLosesTheAreaCodeAndCarriesNoCommand) {
   }
 }
 
-// A line whose clock only moves when it is told to. It notes all that happens on it.
-struct FakeLine : ModemLine {
-  bool Open(const PortSettings&) override { return open = true; }
-  bool IsOpen() const override { return open; }
-  void Close() override { open = false; }
-  void Write(const QByteArray& bytes) override {
-    if (open) story << QString(bytes).replace('\r', '|');
+// A modem on a pseudo-terminal, which says only what the script gives it, on the real port of
+// Com1, whose clock only moves when it is told to. It notes all that happens on the line.
+class ScriptedLine : public SerialLine {
+ public:
+  ScriptedLine() : SerialLine([this](const Handler& event) { Enter(event); }) {
+    StartApplication();
+    modem_end_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    if (modem_end_ < 0 || grantpt(modem_end_) != 0 || unlockpt(modem_end_) != 0)
+      throw Error("No pseudo-terminal is to be had");
+    const QByteArray device = ptsname(modem_end_);
+    port_end_ = open(device.constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    termios raw{};
+    tcgetattr(port_end_, &raw);
+    cfmakeraw(&raw);
+    tcsetattr(port_end_, TCSANOW, &raw);
+    qputenv("VANTOREL_COM1", device);
   }
+  ScriptedLine(const ScriptedLine&) = delete;
+  ScriptedLine& operator=(const ScriptedLine&) = delete;
+  ~ScriptedLine() override {
+    Close();
+    Unplug();
+  }
+
   void StartTimer(Milliseconds time) override { timer = time; }
   void StopTimer() override { timer.reset(); }
 
   void RunOutTimer() {
     if (!timer) return;
-    story << QString("(%1)").arg(std::exchange(timer, std::nullopt)->count());
+    Note(QString("(%1)").arg(std::exchange(timer, std::nullopt)->count()));
     OnTimer();
   }
+  void Say(const QByteArray& reply) {
+    Note();
+    EXPECT_EQ(write(modem_end_, reply.constData(), reply.size()), reply.size());
+    AwaitPort([&] { return Waiting() == 0; });
+  }
+  void Unplug() {
+    if (modem_end_ < 0) return;
+    Note();
+    close(std::exchange(port_end_, -1));
+    close(std::exchange(modem_end_, -1));
+    qputenv("VANTOREL_COM1", "/nonexistent");
+    AwaitPort([] { return true; });
+  }
 
-  bool open = false;
+  // What the port has sent since the last note comes first.
+  void Note(const QString& event = {}) {
+    char bytes[1024];
+    for (ssize_t count = 0; modem_end_ >= 0 && (count = read(modem_end_, bytes, sizeof bytes)) > 0;)
+      sent_ += QByteArray(bytes, count);
+    if (!sent_.isEmpty()) story << QString::fromLatin1(std::exchange(sent_, {})).replace('\r', '|');
+    if (!event.isEmpty()) story << event;
+  }
+
   std::optional<Milliseconds> timer;
   QStringList story;
+
+ private:
+  void Enter(const Handler& event) {
+    ++events_;
+    event();
+  }
+  int Waiting() const {
+    int count = 0;
+    return port_end_ >= 0 && ioctl(port_end_, FIONREAD, &count) == 0 ? count : 0;
+  }
+  // Until the port has had its event about it; a closed port has none.
+  void AwaitPort(const std::function<bool()>& done) {
+    const int before = events_;
+    if (!IsOpen()) return;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return events_ > before && done(); }, 10'000));
+  }
+
+  int modem_end_ = -1;
+  int port_end_ = -1;  // kept open, or the terminal would hang up whenever the port closes
+  int events_ = 0;
+  QByteArray sent_;
 };
 
 struct FixedPlan : DialPlan {
@@ -100,6 +167,7 @@ struct Call {
 
 QString Play(const Call& call) {
   DialSettings settings;
+  settings.port.ComNumber = 1;
   settings.port.Baud = call.baud;
   settings.redial = ParseRedialSettings(call.redial);
   settings.dial_prefix = "D";
@@ -110,17 +178,16 @@ QString Play(const Call& call) {
   settings.dial_time_command = "S7";
   settings.connect_words = QStringList{"CONNECT"};
   settings.ending_words = QStringList{"BUSY", "ERROR", "NOCARRIER"};
-  FakeLine line;
+  ScriptedLine line;
   FixedPlan plan;
   plan.numbers = call.numbers;
   DialEngine engine(line, plan, settings, call.traits);
-  engine.OnFailure = [&](Msg number) {
-    line.story << QString("#%1").arg(static_cast<int>(number));
-  };
-  engine.OnPassesUsedUp = [&] { line.story << "end"; };
+  engine.OnFailure = [&](Msg number) { line.Note(QString("#%1").arg(static_cast<int>(number))); };
+  engine.OnPassesUsedUp = [&] { line.Note("end"); };
 
   engine.Dial();
   for (const QString& step : call.script.split(',')) {
+    line.Note();
     if (step == "-") {
       line.RunOutTimer();
     } else if (step == "skip") {
@@ -129,11 +196,12 @@ QString Play(const Call& call) {
     } else if (step == "stop") {
       engine.Stop();
     } else if (step == "lost") {
-      line.OnLost();
+      line.Unplug();
     } else {
-      line.OnData(step.toLatin1());
+      line.Say(step.toLatin1());
     }
   }
+  line.Note();
   return line.story.join(' ');
 }
 

@@ -1,4 +1,5 @@
 #include "comms/dialer/dialer_fixture.h"
+#include "comms/dialer/manual_dialer_form.h"
 
 namespace vantorel::test {
 namespace {
@@ -136,6 +137,23 @@ TEST_F(DialerTest, AModemThatIsUnpluggedMissingOrOfNoKnownTypeIsReported) {
   expect_no_dialling(Msg::ModemTypeMissing);
   RemoveFile(admin.Common("MODEM.DBF").path);
   expect_no_dialling(Msg::ModemTypeUnreadable);
+}
+
+TEST_F(DialerTest, AUserWhoseSettingsAreGoneOrUnreadableCannotDial) {
+  const auto expect_no_dialling = [&](Msg reason) {
+    ExpectMessage(reason);
+    ExpectDialog("MDialerForm", [](QDialog& dialer) {
+      EXPECT_FALSE(Find(dialer, "DialBtn").isEnabled());
+      Type("555\n");
+      Click(dialer, "CloseBtn");
+    });
+    TMDialerForm(nullptr, admin).ShowModal();
+  };
+  Table(admin.Users()).DeleteAll("S_USER_ID", {admin.User.CurrentUserId});
+  expect_no_dialling(Msg::DialSettingsMissing);
+  RemoveFile(admin.Users().path);
+  expect_no_dialling(Msg::DialSettingsUnreadable);
+  EXPECT_EQ(modem.Received(), "");
 }
 
 }  // namespace

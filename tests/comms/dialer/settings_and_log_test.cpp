@@ -1,4 +1,5 @@
 #include "comms/dialer/dialer_fixture.h"
+#include "engine/table_services.h"
 
 namespace vantorel::test {
 namespace {
@@ -80,6 +81,38 @@ TEST_F(DialerTest, TheLogIsNarrowedByUserCompanyPersonAndPeriod) {
     EXPECT_EQ(days_with("FromEdit", "3/3/2026"), "34");
     EXPECT_EQ(days_with("ToEdit", "3/3/2026"), "3");
     EXPECT_EQ(days_with("FromEdit", "soon"), "123");
+    Click(log, "CloseBtn");
+  });
+}
+
+TEST_F(DialerTest, AFilterThatTheLogCannotTakeIsReportedAndTheOthersStillApply) {
+  // A log whose first names another program has made numbers.
+  const Path log_file = admin.Common("PHONELOG.DBF").path;
+  std::vector<engine::FieldDef> fields;
+  Table old_log(admin.Common("PHONELOG.DBF"));
+  for (const Field* field : old_log.Fields()) {
+    const bool numbered = field->Name() == "P_F_NAME";
+    fields.push_back({field->Name(), numbered ? FieldType::Number : field->Type(),
+                      size_t(field->Size()), field->Decimals()});
+  }
+  old_log.Close();
+  engine::CreateTable(admin.Session, log_file, engine::Schema(fields),
+                      engine::ReadTagDefinitions(log_file));
+  for (const auto& [person, day] : {std::pair("VAN DYKE", 1), {"VAN DYKE", 5}, {"BROWN", 1}}) {
+    AddRow(admin.Common("PHONELOG.DBF"), {{"S_USER_ID", 1},
+                                          {"PL_DATE", QDate(2026, 3, day)},
+                                          {"P_L_NAME", person},
+                                          {"PL_TELNO", QString("%1 %2").arg(person).arg(day)}});
+  }
+  Run("DialLogItem", "DialLogForm", [&](QDialog& log) {
+    Fill(log, "PersonLookup", "van\t");
+    Fill(log, "ToEdit", "3/3/2026");
+    ExpectMessage(Msg::FilterFailed);
+    Click(log, "FilterBtn");
+    std::vector<QString> numbers;
+    for (const QStringList& row : Find<TKVDBGrid>(log, "DialLogGrid").ShownTexts())
+      numbers.push_back(row.last());
+    EXPECT_THAT(numbers, testing::ElementsAre("VAN DYKE 1"));
     Click(log, "CloseBtn");
   });
 }

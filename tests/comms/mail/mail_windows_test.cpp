@@ -110,7 +110,12 @@ TEST_F(MailTest, AMessageIsSentReadAnsweredAndDeleted) {
     Click(reader, "ReplyBtn");
   });
   EXPECT_THAT(Table(admin.Common("MAILDBT.DBF")).Select("MD_ID", {2}), IsEmpty());
-  EXPECT_EQ(RowsOf(admin.Common("MAILATCH.DBF")).size(), 3U);
+  QStringList attached;
+  for (const Record& row : RowsOf(admin.Common("MAILATCH.DBF")))
+    attached << row["MA_ID"].AsString() + ' ' + row["MA_FILE"].AsString();
+  const QString path = FromPath(offer);
+  EXPECT_THAT(attached, ElementsAre("1 " + path, "3 " + path, "4 " + path));
+  EXPECT_TRUE(Exists(offer));
   EXPECT_EQ(RowsOf(admin.Contacts()).front()["M_ID"].AsInteger(), 0);
 
   Read("CLARA", [&](QDialog& reader) {
@@ -128,6 +133,10 @@ TEST_F(MailTest, AMessageIsSentReadAnsweredAndDeleted) {
 TEST_F(MailTest, ASendThatFailsWritesNoCopyAndKeepsTheText) {
   ExpectDialog("SendMailForm", [&](QDialog& dialog) {
     Fill(dialog, "LookupComboTo", "bak\n");
+    Table(admin.CommonCounters()).DeleteAll("FILE", {"MAIL.DBF"});
+    ExpectMessage(Msg::NoCounterRow);
+    Click(dialog, "Send");
+    AddRow(admin.CommonCounters(), {{"FILE", "MAIL.DBF"}, {"ID", 0}});
     WatchFileChanges([](const FileChange& change) {
       if (change.path.filename() == "MAIL.DBF") throw Error("disk full");
     });
