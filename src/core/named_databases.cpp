@@ -1,7 +1,5 @@
 #include "core/named_databases.h"
 
-#include <ranges>
-
 #include "dataset/text.h"
 #include "engine/record_stream.h"
 #include "engine/table_services.h"
@@ -100,8 +98,8 @@ void DeleteDatabases(AppContext& context, const Path& data_dir, const QStringLis
     try {
       // The counters go last, so that what a failure leaves can be deleted again.
       const auto tables = DatabaseFileSet(data_dir, name).Tables();
-      for (const Path& table : tables | std::views::reverse)
-        engine::DeleteTable(context.Session, table);
+      for (auto table = tables.rbegin(); table != tables.rend(); ++table)
+        engine::DeleteTable(context.Session, *table);
     } catch (const Error& error) {
       context.Refuse(Msg::DatabaseNotDeleted, name + "\n\n" + error.what());
     }

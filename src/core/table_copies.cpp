@@ -2,7 +2,6 @@
 
 #include <QStorageInfo>
 #include <list>
-#include <ranges>
 
 #include "base/replacement.h"
 #include "dataset/text.h"
@@ -70,7 +69,7 @@ void CommitAll(std::list<Swap>& swaps) {
   try {
     for (Swap& swap : swaps) swap.Commit();
   } catch (...) {
-    for (Swap& swap : swaps | std::views::reverse) swap.Undo();
+    for (auto swap = swaps.rbegin(); swap != swaps.rend(); ++swap) swap->Undo();
     throw;
   }
   for (const Swap& swap : swaps) swap.DropOldFile();
