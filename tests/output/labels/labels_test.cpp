@@ -184,8 +184,11 @@ TEST_F(LabelsTest, AContinuousStripAdvancesAndHasItsTopMarginOnce) {
   Design(ReportOf(5), [&](QDialog& dialog, LabelPanel&) {
     Fill(dialog, "LabelLookupCombo", "strip\n");
     Place(dialog, "company.C_NAME", {1, 1});
+    ExpectBlueFont();
+    Click(dialog, "FontBtn");
     Print(dialog);
   });
+  EXPECT_TRUE(HasBlue(pdf, 1));
   for (int label = 0; label < 5; ++label) {
     const auto [page, corner] = PlaceOfWord(pdf, QString("FIRM%1").arg(label + 1));
     EXPECT_NEAR((page - 1) * 2 * 25.4 + corner.y(), (1.25 + label) * 25.4, 0.3) << label;

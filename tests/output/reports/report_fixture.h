@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColorDialog>
+#include <QFontDialog>
 #include <QPrintDialog>
 #include <QProcess>
 
@@ -20,6 +22,22 @@ inline QStringList PagesOf(const Path& pdf) {
   pages.removeLast();
   for (QString& page : pages) page = page.simplified();
   return pages;
+}
+
+// Whether poppler draws anything blue on the page.
+inline bool HasBlue(const Path& pdf, int page) {
+  QProcess renderer;
+  renderer.start("pdftoppm", {"-f", QString::number(page), "-l", QString::number(page), "-r", "50",
+                              "-png", FromPath(pdf)});
+  if (!renderer.waitForFinished(60'000) || renderer.exitCode() != 0) throw Error("pdftoppm failed");
+  const QImage image = QImage::fromData(renderer.readAllStandardOutput(), "PNG");
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor dot = image.pixelColor(x, y);
+      if (dot.blue() > 150 && dot.red() < 100 && dot.green() < 100) return true;
+    }
+  }
+  return false;
 }
 
 inline QStringList ItemsOf(QWidget& form, const QString& list_name) {
@@ -94,6 +112,19 @@ class ReportWindowTest : public WindowTest {
     for (const QStringList& cells : Find<TKVDBGrid>(form, "QueryList").ShownTexts())
       rows << cells.join(':');
     return rows;
+  }
+
+  // Answers the font dialog with its font unchanged and the text in blue.
+  void ExpectBlueFont() {
+    ExpectStockDialog("QFontDialog", [this](QDialog& dialog) {
+      ExpectStockDialog("QColorDialog", [](QDialog& colors) {
+        static_cast<QColorDialog&>(colors).setCurrentColor(Qt::blue);
+        colors.accept();
+      });
+      TakePicture(dialog, "font");
+      Click(dialog, "ColorBtn");
+      dialog.accept();
+    });
   }
 
   // Answers the print dialog with a file and a range of pages, in such a way that no real printer

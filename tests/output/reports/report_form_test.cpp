@@ -1,3 +1,4 @@
+#include <QColorDialog>
 #include <QFontDialog>
 
 #include "output/text_lines.h"
@@ -142,17 +143,24 @@ TEST_F(ReportFormTest, ASavedReportComesBackAsItWas) {
   Fill(form, "Header", "Πελάτες\n&D");
   const QStringList rows = RunAndRead(form);
   Find<TKVDBGrid>(form, "QueryList").Columns()[1]->SetDisplayWidth(21);
-  ExpectStockDialog("QFontDialog", [](QDialog& dialog) {
+  ExpectStockDialog("QFontDialog", [this](QDialog& dialog) {
     QFont font("DejaVu Sans", 14, QFont::Normal, true);
     font.setStrikeOut(true);
     static_cast<QFontDialog&>(dialog).setCurrentFont(font);
+    ExpectStockDialog("QColorDialog", [](QDialog& colors) {
+      static_cast<QColorDialog&>(colors).setCurrentColor(QColor(0, 0, 200));
+      colors.accept();
+    });
+    Click(dialog, "ColorBtn");
     dialog.accept();
   });
   ChooseItem(form, "FontAreas", 0);
+  EXPECT_EQ(Find<QPlainTextEdit>(form, "Header").palette().color(QPalette::Text),
+            QColor(0, 0, 200));
   ExpectFileDialog(save_dir / "first");
   Choose(form, "SaveReport");
   const QStringList lines = ReadLines(save_dir / "first.rpt");
-  EXPECT_EQ(lines.mid(0, 4).join('|'), "DejaVu Sans|0|14|0101");
+  EXPECT_EQ(lines.mid(0, 4).join('|'), "DejaVu Sans|13107200|14|0101");
   EXPECT_EQ(
       lines.mid(16, 19).join('|'),
       "0|1.0|1.0|1.0|1.0|1|0|0|1|1.5|0|3|30|21|32|1|========================|4|company.C_ADDRESS2");

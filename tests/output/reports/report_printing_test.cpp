@@ -47,10 +47,14 @@ TEST_F(ReportPrintingTest, PrintsEachSetOfColumnsOnItsOwnRunOfPages) {
   TReportForm& form = RunReport();
   EXPECT_EQ(TextOf(form, "NoOfPages"), Counted(Msg::PageCount, 6));
   Fill(form, "Header", "Πελάτες &D\n&P &P");
+  ExpectBlueFont();
+  ChooseItem(form, "FontAreas", 0);
   ExpectPrinting(pdf);
   Choose(form, "PrintButton");
   const QStringList pages = PagesOf(pdf);
   ASSERT_EQ(pages.size(), 6);
+  EXPECT_TRUE(HasBlue(pdf, 1)) << "the header";
+  EXPECT_FALSE(HasBlue(pdf, 3)) << "the footer and the rows";
   const QString page_word = admin.GetLangMessage(Msg::FooterPage);
   EXPECT_THAT(pages[0], AllOf(Holds("Πελάτες 10/03/2026 1 &P " + Title("company.C_NAME") + ' ' +
                                     Title("company.C_CITY") + " ΕΤΑΙΡΕΙΑ 100 ΘΕΣΣΑΛΟΝΙΚΗ"),
