@@ -98,6 +98,26 @@ TEST_F(ImportExportFormTest, StopEndsTheImportWithoutAMessage) {
   EXPECT_EQ(Companies(), 1);
 }
 
+TEST_F(ImportExportFormTest, AMissingCounterStopsTheImportWithItsOwnMessage) {
+  ReplaceFile(file, "Name,Country\nAcme,Atlantis\nBeacon,Atlantis\n");
+  const std::pair<TableRef, QString> counters[] = {
+      {admin.ResourceCounters(), "COUNTRY.DBF"},
+      {admin.DatabaseCounters(), Table(admin.Companies()).FileName()}};
+  for (const auto& [table, row] : counters) {
+    Table(table).DeleteAll("FILE", {row});
+    InImportDialog(admin, [&](QDialog& form) {
+      ChooseFile(form);
+      Pair(form, 0, 0);
+      Pair(form, 5, 1);
+      ExpectMessage(Msg::ConfirmBackupBeforeImport, Answer::No);
+      ExpectMessage(Msg::NoCounterRow);
+      ExpectMessage(Msg::ExchangeFailed, Answer::Ok, "0\n");
+      Click(form, "GoBtn");
+    });
+    EXPECT_EQ(Companies(), 0) << row.toStdString();
+  }
+}
+
 TEST_F(ImportExportFormTest, ImportsFixedLengthTextByTheGrid) {
   ReplaceFile(file, "titles\r\n acme" + std::string(34, ' ') + "1999-12-31\r\n late\r\n");
   InImportDialog(admin, [&](QDialog& form) {
