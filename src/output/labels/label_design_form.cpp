@@ -91,7 +91,8 @@ void TLabelDesignForm::FontBtnClick() {
 }
 
 FileQuestion TLabelDesignForm::LayoutFileQuestion(const QPushButton& button) const {
-  return {button.text(), Resolve(Context().User.PrivateDir / "SAVE"), "Labels (*lbl)|*.lbl", "lbl"};
+  const char* filter = &button == LoadBtn ? "Labels (*.lbl)|*.lbl" : "Labels (*lbl)|*.lbl";
+  return {button.text(), Resolve(Context().User.PrivateDir / "SAVE"), filter, "lbl"};
 }
 
 void TLabelDesignForm::SaveBtnClick() {
