@@ -210,6 +210,7 @@ enum class Msg {
   SheetHasNoLabels = 296,
   LayoutNotSaved = 297,
   LayoutNotLoaded = 298,
+  ColorButton = 299,  // the caption of the font dialog's button for the colour of the text
 
   // Exchange, 310 to 329.
   ProcessingRecord = 310,          // followed by the count

@@ -1,11 +1,11 @@
 #include "output/labels/label_design_form.h"
 
-#include <QFontDialog>
 #include <QScopeGuard>
 #include <QScrollArea>
 
 #include "dataset/text.h"
 #include "output/labels/label_pages.h"
+#include "output/printing/font_choice.h"
 #include "output/printing/preview_form.h"
 
 namespace vantorel {
@@ -15,7 +15,7 @@ TLabelDesignForm::TLabelDesignForm(QWidget* parent, AppContext& context, const D
     : TDialog(parent, context, "LabelDesignForm", "Label Design"),
       SourceTable(rows),
       printer_(printer) {
-  panel_->SetLabelFont(font);
+  panel_->SetLabelFont(font, panel_->Layout().color);
   panel_->BeforePlace = [this](const LabelItem& item) {
     if (panel_->Layout().LabelExists(item.name)) Context().Refuse(Msg::LabelFieldAlreadyPlaced);
   };
@@ -84,12 +84,15 @@ void TLabelDesignForm::FieldListDblClick() {
 }
 
 void TLabelDesignForm::FontBtnClick() {
-  QFontDialog dialog(panel_->Layout().font, this);
-  if (RunModal(dialog)) panel_->SetLabelFont(dialog.selectedFont());
+  QFont font = panel_->Layout().font;
+  QColor color = panel_->Layout().color;
+  if (ChooseFontAndColor(this, Context().GetLangMessage(Msg::ColorButton), font, color))
+    panel_->SetLabelFont(font, color);
 }
 
 FileQuestion TLabelDesignForm::LayoutFileQuestion(const QPushButton& button) const {
-  return {button.text(), Resolve(Context().User.PrivateDir / "SAVE"), "Labels (*lbl)|*.lbl", "lbl"};
+  const char* filter = &button == LoadBtn ? "Labels (*.lbl)|*.lbl" : "Labels (*lbl)|*.lbl";
+  return {button.text(), Resolve(Context().User.PrivateDir / "SAVE"), filter, "lbl"};
 }
 
 void TLabelDesignForm::SaveBtnClick() {

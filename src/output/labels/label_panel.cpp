@@ -31,8 +31,9 @@ void LabelPanel::SetLabelSize(QSizeF inches) {
   setFixedSize((inches.boundedTo({20, 20}) * kLayoutPixelsPerInch).toSize().expandedTo({1, 1}));
 }
 
-void LabelPanel::SetLabelFont(const QFont& font) {
+void LabelPanel::SetLabelFont(const QFont& font, const QColor& color) {
   layout_.font = font;
+  layout_.color = color;
   for (LabelItem& item : layout_.LabelItems) Fit(item, item.box.topLeft());
   update();
 }

@@ -13,7 +13,7 @@ class LabelPanel : public QWidget {
   const LabelLayout& Layout() const { return layout_; }
   void SetLayout(LabelLayout layout);
   void SetLabelSize(QSizeF inches);
-  void SetLabelFont(const QFont& font);
+  void SetLabelFont(const QFont& font, const QColor& color);
 
   // The next click puts the item down.
   void StartPlacing(LabelItem item);

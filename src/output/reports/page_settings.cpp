@@ -1,6 +1,7 @@
 #include "output/reports/page_settings.h"
 
 #include "base/error.h"
+#include "controls/look.h"
 #include "dataset/formats.h"
 
 namespace vantorel {
@@ -11,6 +12,11 @@ double ReadMeasure(const QString& text, double otherwise) {
   } catch (const Error&) {
     return StrToFloatLenient(text, otherwise);
   }
+}
+
+QColor PrintedColor(ColorValue color) {
+  constexpr ColorValue kWhite = 0xFFFFFF;
+  return color > kWhite ? QColor(Qt::black) : ToQColor(color);
 }
 
 QString FormatMeasure(double number, int decimals) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <array>
 
@@ -41,5 +42,9 @@ struct ReportFont {
 };
 enum FontArea { HeaderFont, TitleFont, TextFont, FooterFont };
 using ReportFonts = std::array<ReportFont, 4>;  // by FontArea
+
+// The colour in which a font's text is printed. Values above white name a colour of the desktop,
+// which paper does not have.
+QColor PrintedColor(ColorValue color);
 
 }  // namespace vantorel

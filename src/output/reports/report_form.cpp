@@ -1,8 +1,8 @@
 #include "output/reports/report_form.h"
 
-#include <QFontDialog>
-
+#include "controls/look.h"
 #include "dataset/table.h"
+#include "output/printing/font_choice.h"
 
 namespace vantorel {
 namespace {
@@ -101,15 +101,21 @@ void TReportForm::ApplyFonts() {
   QueryList->setFont(fonts_[TextFont].font);
   QueryList->SetTitleFont(fonts_[TitleFont].font);
   Footer->setFont(fonts_[FooterFont].font);
+  for (const auto& [memo, area] : {std::pair(Header, HeaderFont), {Footer, FooterFont}}) {
+    QPalette palette = memo->palette();
+    palette.setColor(QPalette::Text, PrintedColor(fonts_[area].color));
+    memo->setPalette(palette);
+  }
   ShowPagesAndRecords();
 }
 
 void TReportForm::FontAreasChange() {
-  QFont& font = fonts_.at(FontAreas->currentIndex()).font;
-  QFontDialog dialog(font, this);
-  if (!RunModal(dialog)) return;
-  font = dialog.selectedFont();
-  font.setStyleName({});  // a saved report knows bold and italic only
+  ReportFont& area = fonts_.at(FontAreas->currentIndex());
+  QColor color = PrintedColor(area.color);
+  if (!ChooseFontAndColor(this, Context().GetLangMessage(Msg::ColorButton), area.font, color))
+    return;
+  area.font.setStyleName({});  // a saved report knows bold and italic only
+  area.color = ToColorValue(color);
   ApplyFonts();
 }
 

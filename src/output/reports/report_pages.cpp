@@ -92,9 +92,8 @@ QFontMetrics ReportPages::MetricsOf(FontArea area) const {
 
 void ReportPages::UseFont(QPainter& painter, FontArea area) const {
   const auto& [font, color] = content_.fonts[area];
-  constexpr ColorValue kWhite = 0xFFFFFF;  // larger values name a colour of the desktop
   painter.setFont(paper_.Sized(font));
-  painter.setPen(color > kWhite ? QColor(Qt::black) : ToQColor(color));
+  painter.setPen(PrintedColor(color));
 }
 
 void ReportPages::PrintCells(QPainter& painter, const ColumnSet& columns, FontArea area,

@@ -85,7 +85,7 @@ TEST_F(ImportExportFormTest, StopEndsTheImportWithoutAMessage) {
     Pair(form, 0, 0);
     QTimer watch;
     watch.callOnTimeout([&] {
-      if (TextOf(form, "RecordsLabel") != "Processing Record: 1") return;
+      if (TextOf(form, "RecordsLabel") != Counted(Msg::ProcessingRecord, 1)) return;
       watch.stop();
       form.close();
       Click(form, "StopBtn");
@@ -96,6 +96,26 @@ TEST_F(ImportExportFormTest, StopEndsTheImportWithoutAMessage) {
     Click(form, "GoBtn");
   });
   EXPECT_EQ(Companies(), 1);
+}
+
+TEST_F(ImportExportFormTest, AMissingCounterStopsTheImportWithItsOwnMessage) {
+  ReplaceFile(file, "Name,Country\nAcme,Atlantis\nBeacon,Atlantis\n");
+  const std::pair<TableRef, QString> counters[] = {
+      {admin.ResourceCounters(), "COUNTRY.DBF"},
+      {admin.DatabaseCounters(), Table(admin.Companies()).FileName()}};
+  for (const auto& [table, row] : counters) {
+    Table(table).DeleteAll("FILE", {row});
+    InImportDialog(admin, [&](QDialog& form) {
+      ChooseFile(form);
+      Pair(form, 0, 0);
+      Pair(form, 5, 1);
+      ExpectMessage(Msg::ConfirmBackupBeforeImport, Answer::No);
+      ExpectMessage(Msg::NoCounterRow);
+      ExpectMessage(Msg::ExchangeFailed, Answer::Ok, "0\n");
+      Click(form, "GoBtn");
+    });
+    EXPECT_EQ(Companies(), 0) << row.toStdString();
+  }
 }
 
 TEST_F(ImportExportFormTest, ImportsFixedLengthTextByTheGrid) {
@@ -110,10 +130,13 @@ TEST_F(ImportExportFormTest, ImportsFixedLengthTextByTheGrid) {
     const QStringList titles = ItemsOf(form, "FileFields");
     for (const int field : {0, 0, 20}) DoubleClickItem(form, "FileFields", titles[field]);
     TakePicture(form, "import-fixed");
-    GoWithoutBackup(form, Msg::ExchangeFailed, "1\nRecord 2, field \"Changed On\"");
+    const QString changed_on = TitleOf(ReportSource::Companies, "company.C_D_CHANGE");
+    GoWithoutBackup(
+        form, Msg::ExchangeFailed,
+        "1\n" + admin.GetLangMessage(Msg::ExchangeRecordAndField).arg(2).arg(changed_on));
 
     Find<QTableWidget>(form, "FieldsGrid").item(1, 1)->setText("x");
-    GoWithoutBackup(form, Msg::ExchangeFailed, "0\nChanged On");
+    GoWithoutBackup(form, Msg::ExchangeFailed, "0\n" + changed_on);
   });
   EXPECT_EQ(Table(admin.Companies()).Lookup("C_NAME", {"ACME"})["C_D_CHANGE"].AsDate(),
             QDate(1999, 12, 31));
@@ -146,7 +169,7 @@ TEST_F(ImportExportFormTest, AColleagueFillsHisDialListFromATable) {
 
 TEST_F(ImportExportFormTest, ExportsAReportWithSavedSettings) {
   AddCompany("ACME", {{"C_CITY", "PATRAS"}});
-  TReportForm& report = OpenReport(ReportSource::Companies, {"Company", "City"});
+  TReportForm& report = OpenReport(ReportSource::Companies, {"company.C_NAME", "company.C_CITY"});
   ExpectMessage(Msg::RunReportFirst);
   Choose(report, "ExportReport");
   Choose(report, "SeeReport");
@@ -173,7 +196,9 @@ TEST_F(ImportExportFormTest, ExportsAReportWithSavedSettings) {
     Click(form, "CloseBtn");
   });
   Choose(report, "ExportReport");
-  EXPECT_EQ(ReadWholeFile(file), "Company|City|\r\nACME|PATRAS|\r\n");
+  const QStringList titles =
+      TitlesOf(ReportSource::Companies, {"company.C_NAME", "company.C_CITY"});
+  EXPECT_EQ(ReadWholeFile(file), ToStored(titles.join('|') + "|\r\nACME|PATRAS|\r\n"));
 }
 
 }  // namespace

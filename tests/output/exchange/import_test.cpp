@@ -16,20 +16,26 @@ using namespace exchange;
 
 class ImportTest : public testing::Test {
  protected:
-  ImportJob Job(ProgramFile target, const QStringList& titles, const FileFormat& format) {
-    ImportJob job{target, file, format};
+  // Tests name an entry by its field, which is the same in every language.
+  ExchangeFieldEntry EntryOf(ProgramFile target, const std::string& field) {
     const auto entries = ReadExchangeFields(admin, target);
-    for (const QString& title : titles) {
-      job.pairs.push_back(
-          {*std::ranges::find(entries, title, &ExchangeFieldEntry::Title), job.pairs.size()});
-    }
+    const auto found = std::ranges::find(entries, field, &ExchangeFieldEntry::FieldName);
+    if (found == entries.end()) throw Error(field + " is not offered");
+    return *found;
+  }
+
+  ImportJob Job(ProgramFile target, const std::vector<std::string>& fields,
+                const FileFormat& format) {
+    ImportJob job{target, file, format};
+    for (const std::string& field : fields)
+      job.pairs.push_back({EntryOf(target, field), job.pairs.size()});
     return job;
   }
 
-  Outcome Import(ProgramFile target, const QStringList& titles, const QString& csv,
+  Outcome Import(ProgramFile target, const std::vector<std::string>& fields, const QString& csv,
                  const Progress& progress = {}) {
     ReplaceFile(file, ToStored(csv));
-    return ImportRecords(admin, Job(target, titles, {.titles = false}), progress);
+    return ImportRecords(admin, Job(target, fields, {.titles = false}), progress);
   }
 
   // Of the rows that the installation does not start with.
@@ -53,7 +59,7 @@ class ImportTest : public testing::Test {
 TEST_F(ImportTest, SkipsKnownCompaniesAddsLookupValuesAndDropsUnknownUsers) {
   AddRecord(admin, admin.Companies(), "C_ID", {{"C_NAME", "ACME LTD"}});
   const Outcome outcome =
-      Import(ProgramFile::Companies, {"Company", "Country", "Salesperson"},
+      Import(ProgramFile::Companies, {"C_NAME", "COUNTRY_NM", "S_USERNAME"},
              "acme ltd,,\nacme,Atlantis,administrator\nΖωή,ATLANTIS,nobody\nAcme,,\n");
   EXPECT_EQ(outcome.count, 4);
   EXPECT_FALSE(outcome.failure);
@@ -70,11 +76,16 @@ TEST_F(ImportTest, SkipsKnownCompaniesAddsLookupValuesAndDropsUnknownUsers) {
 
 TEST_F(ImportTest, AFailureKeepsTheRecordsBeforeIt) {
   const Outcome outcome =
-      Import(ProgramFile::Contacts, {"Company", "Date"},
+      Import(ProgramFile::Contacts, {"C_NAME", "N_OLDDATE"},
              "new one,31/12/1999\nnew one,1/2/03\nnew one,30/2/2000\nlate,1/1/2000");
   EXPECT_EQ(outcome.count, 2);
-  EXPECT_THAT(outcome.failure.value().toStdString(),
-              testing::ContainsRegex("Record 3, field \"Date\".*30/2/2000"));
+  const QString date = EntryOf(ProgramFile::Contacts, "N_OLDDATE").Title;
+  const std::string failure = outcome.failure.value().toStdString();
+  EXPECT_THAT(
+      failure,
+      testing::HasSubstr(
+          admin.GetLangMessage(Msg::ExchangeRecordAndField).arg(3).arg(date).toStdString()));
+  EXPECT_THAT(failure, testing::HasSubstr("30/2/2000"));
   EXPECT_EQ(Rows(ProgramFile::Contacts, {"N_ID", "C_ID", "N_OLDDATE", "N_STATUS"}),
             QStringList({"1|2|31/12/1999|True", "2|2|01/02/2003|True"}));
   EXPECT_EQ(Rows(ProgramFile::Companies, {"C_NAME", "C_D_CHANGE"}),
@@ -82,14 +93,14 @@ TEST_F(ImportTest, AFailureKeepsTheRecordsBeforeIt) {
   EXPECT_EQ(AddRecord(admin, admin.Contacts(), "N_ID", {}), 3);
 
   const Outcome too_long =
-      Import(ProgramFile::People, {"Surname"}, QString(999, 'A') + '\n' + QString(1000, 'B'));
+      Import(ProgramFile::People, {"P_L_NAME"}, QString(999, 'A') + '\n' + QString(1000, 'B'));
   EXPECT_EQ(too_long.count, 1);
   EXPECT_TRUE(too_long.failure);
 }
 
 TEST_F(ImportTest, AFullDiskCountsOnlyWhatIsStored) {
   const Outcome outcome =
-      Import(ProgramFile::People, {"Surname"}, "a\nb\nc", {[](int) {
+      Import(ProgramFile::People, {"P_L_NAME"}, "a\nb\nc", {[](int) {
                WatchFileChanges([](const FileChange&) { throw Error("Disk full"); });
                return true;
              }});
@@ -100,14 +111,14 @@ TEST_F(ImportTest, AFullDiskCountsOnlyWhatIsStored) {
 }
 
 TEST_F(ImportTest, EveryTableTakesRecordsUntilItIsStopped) {
-  const std::pair<ProgramFile, QStringList> cases[] = {
-      {ProgramFile::People, {"Surname", "Company"}},
-      {ProgramFile::Deliveries, {"Notes", "Contact Person"}},
-      {ProgramFile::Schedule, {"Description", "Task Group"}},
-      {ProgramFile::DialList, {"Surname", "Company"}}};
-  for (const auto& [target, titles] : cases) {
+  const std::pair<ProgramFile, std::vector<std::string>> cases[] = {
+      {ProgramFile::People, {"P_L_NAME", "C_NAME"}},
+      {ProgramFile::Deliveries, {"R_NOTES", "P_L_NAME"}},
+      {ProgramFile::Schedule, {"T_DESCRIPT", "PG_NAME"}},
+      {ProgramFile::DialList, {"P_L_NAME", "C_NAME"}}};
+  for (const auto& [target, fields] : cases) {
     const Outcome outcome =
-        Import(target, titles, "a,x\nb,y\nc,z", {[](int count) { return count < 2; }, {}});
+        Import(target, fields, "a,x\nb,y\nc,z", {[](int count) { return count < 2; }, {}});
     EXPECT_TRUE(outcome.stopped) << outcome.failure.value_or("").toStdString();
     EXPECT_EQ(Rows(target, {KeyFieldName(target)}), QStringList({"1", "2"}));
   }
@@ -145,7 +156,7 @@ TEST_F(ImportTest, WhatIsExportedComesBackInEveryForm) {
       const FileFormat format{kind, {'\0', ';'}, {{1, 20}, {21, 10}, {31, 5}, {36, 8}}, dos};
       EXPECT_EQ(ExportRecords(admin, rows, file, format).failure, std::nullopt);
       ImportRecords(admin, Job(ProgramFile::Schedule,
-                               {"Description", "Date", "Completed", "Lead Time in Days"}, format));
+                               {"T_DESCRIPT", "T_DATETODO", "T_DONE_P", "T_REM_TIME"}, format));
       expected << "'ΖΩΗ' \"A\", B|31/12/1999|True|-1.25"
                << "|29/02/2024|False|0";
       ASSERT_EQ(Rows(ProgramFile::Schedule, fields), expected) << static_cast<int>(kind);

@@ -30,7 +30,8 @@ class LabelsTest : public ReportWindowTest {
     for (int i = 1; i <= companies; ++i)
       AddCompany(QString("FIRM%1").arg(i), {{"C_ZIP", "10563"}, {"C_CITY", "ΑΘΗΝΑ"}});
     batch.Commit();
-    TReportForm& report = OpenReport(ReportSource::Companies, {"Company", "Postcode", "City"});
+    TReportForm& report =
+        OpenReport(ReportSource::Companies, {"company.C_NAME", "company.C_ZIP", "company.C_CITY"});
     Choose(report, "SeeReport");
     return report;
   }
@@ -43,8 +44,9 @@ class LabelsTest : public ReportWindowTest {
     Choose(report, "Design");
   }
 
-  static void Place(QDialog& dialog, const QString& field, QPoint at) {
-    DoubleClickItem(dialog, "FieldList", field);
+  // The field by its select expression.
+  void Place(QDialog& dialog, const QString& field, QPoint at) {
+    DoubleClickItem(dialog, "FieldList", TitleOf(ReportSource::Companies, field));
     Click(Find(dialog, "LabelPanel"), at);
   }
 
@@ -88,7 +90,7 @@ TEST_F(LabelsTest, EveryLabelMeetsItsSticker) {
     QPointF offset;
     Design(report, [&](QDialog& dialog, LabelPanel& panel) {
       Fill(dialog, "LabelLookupCombo", QString(sheet.sheet) + '\n');
-      Place(dialog, "Company", {37, 30});
+      Place(dialog, "company.C_NAME", {37, 30});
       offset = QPointF(panel.Layout().LabelItems.at(0).box.topLeft()) * 25.4 / 96;
       ExpectDialog("LabelPreviewForm", [&](QDialog& preview) {
         ExpectStockDialog("QPageSetupDialog", [](QDialog& setup) { setup.reject(); });
@@ -127,16 +129,16 @@ TEST_F(LabelsTest, ALayoutIsDrawnWithTheMouseSavedAndPrintedWhole) {
     const auto at = [&](int column, int line) {
       return QPoint(column * cell.width() + 2, line * cell.height() + 2);
     };
-    Place(dialog, "Company", at(1, 1));
+    Place(dialog, "company.C_NAME", at(1, 1));
     EXPECT_EQ(box(0).topLeft(), QPoint(cell.width(), cell.height()));
     ExpectMessage(Msg::LabelFieldAlreadyPlaced);
-    Place(dialog, "Company", at(1, 4));
-    Place(dialog, "Postcode", at(3, 5));
+    Place(dialog, "company.C_NAME", at(1, 4));
+    Place(dialog, "company.C_ZIP", at(3, 5));
     DragAndDrop(panel, at(4, 5), panel, at(2, 2));
     EXPECT_EQ(box(1).topLeft(), QPoint(cell.width(), 2 * cell.height()));
     DragAndDrop(panel, box(1).topRight() + QPoint(-1, 3), panel, at(13, 2));
     EXPECT_EQ(box(1).width(), 12 * cell.width());
-    Place(dialog, "City", at(13, 2));
+    Place(dialog, "company.C_CITY", at(13, 2));
 
     Choose(dialog, "InsertText");
     Click(panel, at(1, 4));
@@ -181,9 +183,12 @@ TEST_F(LabelsTest, AContinuousStripAdvancesAndHasItsTopMarginOnce) {
   AddSheet("STRIP", {{"LB_TOP", 1.25}, {"LB_CONTIN", true}});
   Design(ReportOf(5), [&](QDialog& dialog, LabelPanel&) {
     Fill(dialog, "LabelLookupCombo", "strip\n");
-    Place(dialog, "Company", {1, 1});
+    Place(dialog, "company.C_NAME", {1, 1});
+    ExpectBlueFont();
+    Click(dialog, "FontBtn");
     Print(dialog);
   });
+  EXPECT_TRUE(HasBlue(pdf, 1));
   for (int label = 0; label < 5; ++label) {
     const auto [page, corner] = PlaceOfWord(pdf, QString("FIRM%1").arg(label + 1));
     EXPECT_NEAR((page - 1) * 2 * 25.4 + corner.y(), (1.25 + label) * 25.4, 0.3) << label;
@@ -193,7 +198,7 @@ TEST_F(LabelsTest, AContinuousStripAdvancesAndHasItsTopMarginOnce) {
 TEST_F(LabelsTest, WhatCannotBeLoadedSavedOrPrintedIsReported) {
   AddSheet("NONE", {{"LB_ACROSS", 0}});
   Design(ReportOf(1), [&](QDialog& dialog, LabelPanel& panel) {
-    Place(dialog, "City", {1, 1});
+    Place(dialog, "company.C_CITY", {1, 1});
     const auto load = [&](const char* content, Msg message) {
       ReplaceFile(layout_file, content);
       ExpectFileDialog(layout_file);

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QColorDialog>
+#include <QFontDialog>
 #include <QPrintDialog>
 #include <QProcess>
 
+#include "core/text_file.h"
 #include "dataset/text.h"
 #include "harness/window_fixture.h"
+#include "output/reports/description.h"
 #include "output/reports/report_form.h"
 
 namespace vantorel::test {
@@ -18,6 +22,22 @@ inline QStringList PagesOf(const Path& pdf) {
   pages.removeLast();
   for (QString& page : pages) page = page.simplified();
   return pages;
+}
+
+// Whether poppler draws anything blue on the page.
+inline bool HasBlue(const Path& pdf, int page) {
+  QProcess renderer;
+  renderer.start("pdftoppm", {"-f", QString::number(page), "-l", QString::number(page), "-r", "50",
+                              "-png", FromPath(pdf)});
+  if (!renderer.waitForFinished(60'000) || renderer.exitCode() != 0) throw Error("pdftoppm failed");
+  const QImage image = QImage::fromData(renderer.readAllStandardOutput(), "PNG");
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor dot = image.pixelColor(x, y);
+      if (dot.blue() > 150 && dot.red() < 100 && dot.green() < 100) return true;
+    }
+  }
+  return false;
 }
 
 inline QStringList ItemsOf(QWidget& form, const QString& list_name) {
@@ -48,12 +68,41 @@ class ReportWindowTest : public WindowTest {
     return AddRecord(admin, admin.Companies(), "C_ID", std::move(values));
   }
 
+  // Tests name a field by its select expression, which is the same in every language; the window
+  // shows its title in the user's language.
+  QString TitleOf(ReportSource source, const QString& select_expr) {
+    constexpr const char* kDescriptions[] = {"cpdesc.rpt", "codesc.rpt", "pedesc.rpt",
+                                             "cndesc.rpt", "crdesc.rpt", "ptdesc.rpt"};
+    const Path file = admin.Folders.ReportsDir / kDescriptions[static_cast<int>(source)];
+    for (const ReportFieldEntry& entry : ReadDescription(file, admin.CurrentLanguageCode())) {
+      if (entry.SelectExpr == select_expr) return entry.Title;
+    }
+    throw Error(select_expr.toStdString() + " is not described");
+  }
+
+  QStringList TitlesOf(ReportSource source, const QStringList& select_exprs) {
+    QStringList titles;
+    for (const QString& select_expr : select_exprs) titles << TitleOf(source, select_expr);
+    return titles;
+  }
+
+  // A text of a list file in the user's language; item 1 is its first line.
+  QString ListItem(const char* list_file, int item) {
+    return ProcessString(ReadLines(admin.Folders.ReportsDir / list_file).value(item - 1),
+                         admin.CurrentLanguageCode());
+  }
+
   // The last field's filter is left open.
-  TReportForm& OpenReport(ReportSource source, const QStringList& titles) {
+  TReportForm& OpenReport(ReportSource source, const QStringList& select_exprs) {
     auto& form = Open<TReportForm>(admin);
     ChooseItem(form, "FileCombo", static_cast<int>(source));
-    for (const QString& title : titles) DoubleClickItem(form, "FileFields", title);
+    for (const QString& title : TitlesOf(source, select_exprs))
+      DoubleClickItem(form, "FileFields", title);
     return form;
+  }
+
+  QString Counted(Msg message, int count) {
+    return admin.GetLangMessage(message) + QString::number(count);
   }
 
   // The rows in view, each with its cells joined by ":".
@@ -63,6 +112,19 @@ class ReportWindowTest : public WindowTest {
     for (const QStringList& cells : Find<TKVDBGrid>(form, "QueryList").ShownTexts())
       rows << cells.join(':');
     return rows;
+  }
+
+  // Answers the font dialog with its font unchanged and the text in blue.
+  void ExpectBlueFont() {
+    ExpectStockDialog("QFontDialog", [this](QDialog& dialog) {
+      ExpectStockDialog("QColorDialog", [](QDialog& colors) {
+        static_cast<QColorDialog&>(colors).setCurrentColor(Qt::blue);
+        colors.accept();
+      });
+      TakePicture(dialog, "font");
+      Click(dialog, "ColorBtn");
+      dialog.accept();
+    });
   }
 
   // Answers the print dialog with a file and a range of pages, in such a way that no real printer

@@ -1,3 +1,4 @@
+#include <QColorDialog>
 #include <QFontDialog>
 
 #include "output/text_lines.h"
@@ -17,33 +18,36 @@ class ReportFormTest : public ReportWindowTest {
     AddCompany("BAUER GMBH", {{"C_CITY", "HAMBURG"}, {"COUNTRY_ID", 18}});
   }
 
-  static void EditField(QWidget& form, const QString& title) {
+  void EditField(QWidget& form, ReportSource source, const QString& select_expr) {
     auto& list = Find<QListWidget>(form, "QueryFields");
-    Click(list, PlaceOf(list, title));
+    Click(list, PlaceOf(list, TitleOf(source, select_expr)));
   }
 
   const Path save_dir = admin.User.PrivateDir / "SAVE";
 };
 
 TEST_F(ReportFormTest, FieldsAreChosenMovedFilteredAndSorted) {
-  TReportForm& form = OpenReport(Companies, {"City", "Fax", "Company", "Country"});
-  EXPECT_EQ(TextOf(form, "Header"), "COMPANIES");
+  const auto title = [this](const QString& select_expr) { return TitleOf(Companies, select_expr); };
+  TReportForm& form = OpenReport(
+      Companies, {"company.C_CITY", "company.C_FAX1", "company.C_NAME", "country.COUNTRY_NM"});
+  EXPECT_EQ(TextOf(form, "Header"), Find<QComboBox>(form, "FileCombo").itemText(1));
   for (const char* country : {"GREECE", "IREL", "GERM"})
     Fill(form, "FilterCombo", QString(country) + '\n');
   DoubleClickItem(form, "FilterList", "GREECE");
   ChooseItem(form, "SortRadioGroup", 1);
-  DoubleClickItem(form, "QueryFields", "Fax");
-  EXPECT_EQ(ItemsOf(form, "FileFields").mid(4, 3), QStringList({"Phone 2", "Fax", "E-Mail"}));
+  DoubleClickItem(form, "QueryFields", title("company.C_FAX1"));
+  EXPECT_EQ(ItemsOf(form, "FileFields").mid(4, 3),
+            TitlesOf(Companies, {"company.C_TEL2", "company.C_FAX1", "company.C_E_MAIL"}));
   auto& chosen = Find<QListWidget>(form, "QueryFields");
-  DragAndDrop(chosen, PlaceOf(chosen, "City"), chosen, {40, chosen.height() - 20});
+  DragAndDrop(chosen, PlaceOf(chosen, title("company.C_CITY")), chosen, {40, chosen.height() - 20});
   EXPECT_EQ(RunAndRead(form),
             QStringList({"BAUER GMBH:GERMANY:HAMBURG", "O'BRIEN & SONS:IRELAND:DUBLIN"}));
-  EXPECT_EQ(TextOf(form, "NoOfRecords"), "Record(s): 2");
+  EXPECT_EQ(TextOf(form, "NoOfRecords"), Counted(Msg::RecordCount, 2));
 
-  EditField(form, "Company");
+  EditField(form, Companies, "company.C_NAME");
   Fill(form, "FromEdit", "o'b");
   Fill(form, "EditTitles", "Customer");
-  EditField(form, "Country");
+  EditField(form, Companies, "country.COUNTRY_NM");
   EXPECT_EQ(ItemsOf(form, "FilterList"), QStringList({"IRELAND", "GERMANY"}));
   Click(form, "CheckNot");
   Click(form, "VisibleCheck");
@@ -82,16 +86,17 @@ TEST_F(ReportFormTest, SaysWhyThereIsNoReport) {
   }
   ExpectMessage(Msg::NoReportFieldChosen);
   Choose(form, "SeeReport");
-  DoubleClickItem(form, "FileFields", "Position");
+  DoubleClickItem(form, "FileFields", TitleOf(PeopleAndCompanies, "comppos.CPOS_NM"));
   ExpectMessage(Msg::ReportNeedsPersonField);
   Choose(form, "SeeReport");
-  DoubleClickItem(form, "FileFields", "Date of Birth");
+  const QString birth = TitleOf(PeopleAndCompanies, "people.P_DOB");
+  DoubleClickItem(form, "FileFields", birth);
   Fill(form, "ToDateEdit", "31/2/1990");
   TakePicture(form, "reports-dates");
   ExpectMessage("31/2/1990");
   Choose(form, "SeeReport");
 
-  EditField(form, "Date of Birth");
+  EditField(form, PeopleAndCompanies, "people.P_DOB");
   Fill(form, "ToDateEdit", "");
   RemoveFile(admin.Resource("CPOS.DBF").path);
   ExpectMessage(Msg::PeopleReportFailed, Answer::Ok, "CPOS");
@@ -109,7 +114,7 @@ TEST_F(ReportFormTest, FiltersOfferOnlyWhatTheUserMaySee) {
   AddRow(admin.Common("PTM_GRP.DBF"), {{"S_USER_ID", boris}, {"PG_ID", 1}, {"PG_NAME", "HIS"}});
   AddRow(admin.Common("PTM_GRP.DBF"), {{"S_USER_ID", 1}, {"PG_ID", 2}, {"PG_NAME", "MINE"}});
 
-  TReportForm& form = OpenReport(Contacts, {"User"});
+  TReportForm& form = OpenReport(Contacts, {"owner.S_USERNAME"});
   Fill(form, "FilterCombo", "ADM\n");
   ExpectMessage(Msg::RightNotGranted);
   Fill(form, "FilterCombo", "BOR\n");
@@ -120,45 +125,53 @@ TEST_F(ReportFormTest, FiltersOfferOnlyWhatTheUserMaySee) {
   EXPECT_EQ(ItemsOf(form, "FilterList"), QStringList());
 
   ChooseItem(form, "FileCombo", static_cast<int>(PTM));
-  DoubleClickItem(form, "FileFields", "Task Group");
+  DoubleClickItem(form, "FileFields", TitleOf(PTM, "groups.PG_NAME"));
   Fill(form, "FilterCombo", "HIS\n");
   EXPECT_EQ(ItemsOf(form, "FilterList"), QStringList{"MINE"});
-  DoubleClickItem(form, "FileFields", "Completed");
+  DoubleClickItem(form, "FileFields", TitleOf(PTM, "ptm.T_DONE_P"));
   ChooseItem(form, "ChoiceComboBox", 2);
-  EXPECT_EQ(TextOf(form, "ChoiceComboBox"), "Yes");
+  EXPECT_EQ(TextOf(form, "ChoiceComboBox"), ListItem("l_yesno.rpt", 2));
 }
 
 TEST_F(ReportFormTest, ASavedReportComesBackAsItWas) {
-  TReportForm& form = OpenReport(Companies, {"Address 2", "Address", "Company", "Country"});
+  TReportForm& form = OpenReport(Companies, {"company.C_ADDRESS2", "company.C_ADDRESS",
+                                             "company.C_NAME", "country.COUNTRY_NM"});
   for (const char* country : {"IRELAND\n", "GREECE\n"}) Fill(form, "FilterCombo", country);
   ChooseItem(form, "SortRadioGroup", 1);
-  EditField(form, "Address");
+  EditField(form, Companies, "company.C_ADDRESS");
   Click(form, "VisibleCheck");
   Fill(form, "Header", "Πελάτες\n&D");
   const QStringList rows = RunAndRead(form);
   Find<TKVDBGrid>(form, "QueryList").Columns()[1]->SetDisplayWidth(21);
-  ExpectStockDialog("QFontDialog", [](QDialog& dialog) {
+  ExpectStockDialog("QFontDialog", [this](QDialog& dialog) {
     QFont font("DejaVu Sans", 14, QFont::Normal, true);
     font.setStrikeOut(true);
     static_cast<QFontDialog&>(dialog).setCurrentFont(font);
+    ExpectStockDialog("QColorDialog", [](QDialog& colors) {
+      static_cast<QColorDialog&>(colors).setCurrentColor(QColor(0, 0, 200));
+      colors.accept();
+    });
+    Click(dialog, "ColorBtn");
     dialog.accept();
   });
   ChooseItem(form, "FontAreas", 0);
+  EXPECT_EQ(Find<QPlainTextEdit>(form, "Header").palette().color(QPalette::Text),
+            QColor(0, 0, 200));
   ExpectFileDialog(save_dir / "first");
   Choose(form, "SaveReport");
   const QStringList lines = ReadLines(save_dir / "first.rpt");
-  EXPECT_EQ(lines.mid(0, 4).join('|'), "DejaVu Sans|0|14|0101");
+  EXPECT_EQ(lines.mid(0, 4).join('|'), "DejaVu Sans|13107200|14|0101");
   EXPECT_EQ(
       lines.mid(16, 19).join('|'),
       "0|1.0|1.0|1.0|1.0|1|0|0|1|1.5|0|3|30|21|32|1|========================|4|company.C_ADDRESS2");
   EXPECT_TRUE(lines.contains("2 23 19 "));
   form.close();
 
-  TReportForm& again = OpenReport(Companies, {"Country"});
+  TReportForm& again = OpenReport(Companies, {"country.COUNTRY_NM"});
   Fill(again, "FilterCombo", "GERMANY\n");
   ExpectFileDialog(save_dir / "first.rpt");
   Choose(again, "LoadReport");
-  EditField(again, "Country");
+  EditField(again, Companies, "country.COUNTRY_NM");
   EXPECT_EQ(ItemsOf(again, "FilterList"), QStringList({"IRELAND", "GREECE"}));
   EXPECT_EQ(RunAndRead(again), rows);
   ExpectFileDialog(save_dir / "second.rpt");
@@ -167,7 +180,7 @@ TEST_F(ReportFormTest, ASavedReportComesBackAsItWas) {
 }
 
 TEST_F(ReportFormTest, AFailedSaveOrLoadIsReportedAndLosesNothing) {
-  TReportForm& form = OpenReport(Companies, {"City"});
+  TReportForm& form = OpenReport(Companies, {"company.C_CITY"});
   const QStringList rows = RunAndRead(form);
   WriteLines(save_dir / "cut.rpt", {"Courier", "0", "30"});
   ExpectFileDialog(save_dir / "cut.rpt");

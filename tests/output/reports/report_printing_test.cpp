@@ -18,9 +18,18 @@ class ReportPrintingTest : public ReportWindowTest {
       AddCompany(QString("ΕΤΑΙΡΕΙΑ %1").arg(number),
                  {{"C_CITY", "ΘΕΣΣΑΛΟΝΙΚΗ"}, {"C_NOTES", QString("note\r\n%1").arg(number)}});
     }
-    TReportForm& form = OpenReport(ReportSource::Companies, {"Company", "City", "Notes"});
+    TReportForm& form = OpenReport(ReportSource::Companies,
+                                   {"company.C_NAME", "company.C_CITY", "company.C_NOTES"});
     Choose(form, "SeeReport");
     return form;
+  }
+
+  QString Title(const QString& select_expr) {
+    return TitleOf(ReportSource::Companies, select_expr);
+  }
+
+  QString PageOf(int page, int pages) {
+    return admin.GetLangMessage(Msg::PageOfPages).arg(page).arg(pages);
   }
 
   void SetUpPage(QWidget& form, const std::function<void(QDialog&)>& script) {
@@ -36,18 +45,24 @@ class ReportPrintingTest : public ReportWindowTest {
 
 TEST_F(ReportPrintingTest, PrintsEachSetOfColumnsOnItsOwnRunOfPages) {
   TReportForm& form = RunReport();
-  EXPECT_EQ(TextOf(form, "NoOfPages"), "Page(s): 6");
+  EXPECT_EQ(TextOf(form, "NoOfPages"), Counted(Msg::PageCount, 6));
   Fill(form, "Header", "Πελάτες &D\n&P &P");
+  ExpectBlueFont();
+  ChooseItem(form, "FontAreas", 0);
   ExpectPrinting(pdf);
   Choose(form, "PrintButton");
   const QStringList pages = PagesOf(pdf);
   ASSERT_EQ(pages.size(), 6);
-  EXPECT_THAT(pages[0],
-              AllOf(Holds("Πελάτες 10/03/2026 1 &P Company City ΕΤΑΙΡΕΙΑ 100 ΘΕΣΣΑΛΟΝΙΚΗ"),
-                    Not(Holds("Page"))));
-  EXPECT_THAT(pages[2],
-              AllOf(Holds("199 ΘΕΣΣΑΛΟΝΙΚΗ Date: 10/03/2026 Page 3"), Not(Holds("Πελάτες"))));
-  EXPECT_TRUE(pages[3].startsWith("Notes note 100 note 101"));
+  EXPECT_TRUE(HasBlue(pdf, 1)) << "the header";
+  EXPECT_FALSE(HasBlue(pdf, 3)) << "the footer and the rows";
+  const QString page_word = admin.GetLangMessage(Msg::FooterPage);
+  EXPECT_THAT(pages[0], AllOf(Holds("Πελάτες 10/03/2026 1 &P " + Title("company.C_NAME") + ' ' +
+                                    Title("company.C_CITY") + " ΕΤΑΙΡΕΙΑ 100 ΘΕΣΣΑΛΟΝΙΚΗ"),
+                              Not(Holds(page_word))));
+  EXPECT_THAT(pages[2], AllOf(Holds("199 ΘΕΣΣΑΛΟΝΙΚΗ " + admin.GetLangMessage(Msg::FooterDate) +
+                                    ": 10/03/2026 " + page_word + " 3"),
+                              Not(Holds("Πελάτες"))));
+  EXPECT_TRUE(pages[3].startsWith(Title("company.C_NOTES") + " note 100 note 101"));
   for (int number = 100; number < 200; ++number)
     EXPECT_EQ(pages.join(' ').count(QString(" %1 ").arg(number)), 2) << number;
 
@@ -63,7 +78,7 @@ TEST_F(ReportPrintingTest, PrintsEachSetOfColumnsOnItsOwnRunOfPages) {
 TEST_F(ReportPrintingTest, AColumnWiderThanThePageAndMarginsWithoutRoomStillPrint) {
   AddCompany("ONE");
   AddCompany("TWO");
-  TReportForm& form = OpenReport(ReportSource::Companies, {"Company", "City"});
+  TReportForm& form = OpenReport(ReportSource::Companies, {"company.C_NAME", "company.C_CITY"});
   Choose(form, "SeeReport");
   Find<TKVDBGrid>(form, "QueryList").Columns()[0]->SetDisplayWidth(200);
   SetUpPage(form, [](QDialog& setup) {
@@ -73,11 +88,14 @@ TEST_F(ReportPrintingTest, AColumnWiderThanThePageAndMarginsWithoutRoomStillPrin
   });
   ExpectPrinting(pdf);
   Choose(form, "PrintButton");
-  EXPECT_EQ(PagesOf(pdf).join('|'), "Company ONE|Company TWO|Company|City|City|City");
+  const QString company = Title("company.C_NAME");
+  const QString city = Title("company.C_CITY");
+  EXPECT_EQ(PagesOf(pdf),
+            QStringList({company + " ONE", company + " TWO", company, city, city, city}));
 }
 
 TEST_F(ReportPrintingTest, PageSetupLimitsAndConvertsWhatIsTyped) {
-  TReportForm& form = OpenReport(ReportSource::Companies, {"Company"});
+  TReportForm& form = OpenReport(ReportSource::Companies, {"company.C_NAME"});
   Choose(form, "SeeReport");
   const auto measures = [](const QDialog& setup) {
     QStringList texts;
@@ -114,7 +132,7 @@ TEST_F(ReportPrintingTest, ThePreviewTurnsPagesAndItsHandlesMoveMarginsAndColumn
     EXPECT_FALSE(Find(preview, "PriorBtn").isEnabled());
     for (const char* button : {"LastBtn", "PriorBtn", "PriorBtn", "PriorBtn", "NextBtn"})
       Click(preview, button);
-    EXPECT_EQ(TextOf(preview, "StatusPanel"), "Page 4 of 6");
+    EXPECT_EQ(TextOf(preview, "StatusPanel"), PageOf(4, 6));
 
     Click(preview, "FirstBtn");
     Click(preview, "PageWidthBtn");
@@ -140,7 +158,7 @@ TEST_F(ReportPrintingTest, ThePreviewTurnsPagesAndItsHandlesMoveMarginsAndColumn
       Fill(setup, "Spacing", "1\n");
     });
     Click(preview, "PageSetupBtn");
-    EXPECT_EQ(TextOf(preview, "StatusPanel"), "Page 3 of 3");
+    EXPECT_EQ(TextOf(preview, "StatusPanel"), PageOf(3, 3));
     EXPECT_GT(page.width(), page.height());
     ExpectStockDialog("QPageSetupDialog", [](QDialog& paper_dialog) { paper_dialog.accept(); });
     Click(preview, "PrintSetupBtn");
@@ -149,7 +167,7 @@ TEST_F(ReportPrintingTest, ThePreviewTurnsPagesAndItsHandlesMoveMarginsAndColumn
     Click(preview, "CloseBtn");
   });
   Choose(form, "PreviewReport");
-  EXPECT_EQ(TextOf(form, "NoOfPages"), "Page(s): 3");
+  EXPECT_EQ(TextOf(form, "NoOfPages"), Counted(Msg::PageCount, 3));
   EXPECT_EQ(PagesOf(pdf).size(), 3);
 }
 
