@@ -11,18 +11,29 @@
 
 namespace vantorel::test {
 
-ScriptedModem::ScriptedModem() : modem_end_(posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC)) {
-  if (modem_end_ < 0 || grantpt(modem_end_) != 0 || unlockpt(modem_end_) != 0)
+TerminalEnds PlugInTerminal(int modem_flags) {
+  TerminalEnds ends{posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC | modem_flags)};
+  if (ends.modem < 0 || grantpt(ends.modem) != 0 || unlockpt(ends.modem) != 0)
     throw Error("No pseudo-terminal is to be had");
-  const QByteArray device = ptsname(modem_end_);
-  port_end_ = open(device.constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  const QByteArray device = ptsname(ends.modem);
+  ends.port = open(device.constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
   termios raw{};
-  tcgetattr(port_end_, &raw);
+  tcgetattr(ends.port, &raw);
   cfmakeraw(&raw);
-  tcsetattr(port_end_, TCSANOW, &raw);
+  tcsetattr(ends.port, TCSANOW, &raw);
   qputenv("VANTOREL_COM1", device);
+  return ends;
+}
 
-  notifier_.emplace(modem_end_, QSocketNotifier::Read);
+void Unplug(TerminalEnds& ends) {
+  close(std::exchange(ends.port, -1));
+  close(std::exchange(ends.modem, -1));
+  // The terminal's name may be given to another program at once.
+  qputenv("VANTOREL_COM1", "/nonexistent");
+}
+
+ScriptedModem::ScriptedModem() : ends_(PlugInTerminal()) {
+  notifier_.emplace(ends_.modem, QSocketNotifier::Read);
   QObject::connect(&*notifier_, &QSocketNotifier::activated, [this] { Read(); });
 }
 
@@ -31,10 +42,7 @@ ScriptedModem::~ScriptedModem() { Unplug(); }
 void ScriptedModem::Unplug() {
   if (!notifier_) return;
   notifier_.reset();
-  close(port_end_);
-  close(modem_end_);
-  // The terminal's name may be given to another program at once.
-  qputenv("VANTOREL_COM1", "/nonexistent");
+  test::Unplug(ends_);
 }
 
 void ScriptedModem::WaitFor(const QByteArray& bytes) {
@@ -47,7 +55,7 @@ void ScriptedModem::WaitFor(const QByteArray& bytes) {
 
 void ScriptedModem::Read() {
   char bytes[256];
-  const ssize_t count = read(modem_end_, bytes, sizeof bytes);
+  const ssize_t count = read(ends_.modem, bytes, sizeof bytes);
   for (ssize_t i = 0; i < count; ++i) {
     received_ += bytes[i];
     if (bytes[i] == '\r') {
@@ -63,7 +71,7 @@ void ScriptedModem::Answer(const QByteArray& command) {
   if (command.isEmpty() || (dials && DialReplies.empty())) return;
   const QByteArray reply = "\r\n" + (dials ? DialReplies.front() : "OK") + "\r\n";
   if (dials) DialReplies.pop_front();
-  EXPECT_EQ(write(modem_end_, reply.constData(), reply.size()), reply.size());
+  EXPECT_EQ(write(ends_.modem, reply.constData(), reply.size()), reply.size());
 }
 
 }  // namespace vantorel::test

@@ -6,6 +6,15 @@
 
 namespace vantorel::test {
 
+// The two ends of a pseudo-terminal in raw mode, whose port end is Com1 until it is unplugged.
+// The port end is kept open, or the terminal would hang up whenever a dialer closes it.
+struct TerminalEnds {
+  int modem = -1;
+  int port = -1;
+};
+TerminalEnds PlugInTerminal(int modem_flags = 0);
+void Unplug(TerminalEnds& ends);
+
 // A modem on a pseudo-terminal, which is Com1 while it lives. It works in the test's event loop.
 // It answers "OK" to every command, except that a dial command takes the next of `DialReplies`;
 // when there is none left, the number rings on.
@@ -28,8 +37,7 @@ class ScriptedModem {
   void Read();
   void Answer(const QByteArray& command);
 
-  int modem_end_ = -1;
-  int port_end_ = -1;  // kept open, or the terminal would hang up whenever a dialer closes it
+  TerminalEnds ends_;
   std::optional<QSocketNotifier> notifier_;
   QByteArray received_;
   qsizetype waited_for_ = 0;

@@ -3,12 +3,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/ioctl.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <QTest>
 
 #include "comms/dialer/serial_line.h"
+#include "harness/scripted_modem.h"
 #include "harness/window_fixture.h"
 
 namespace vantorel::test {
@@ -67,16 +67,7 @@ class ScriptedLine : public SerialLine {
  public:
   ScriptedLine() : SerialLine([this](const Handler& event) { Enter(event); }) {
     StartApplication();
-    modem_end_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
-    if (modem_end_ < 0 || grantpt(modem_end_) != 0 || unlockpt(modem_end_) != 0)
-      throw Error("No pseudo-terminal is to be had");
-    const QByteArray device = ptsname(modem_end_);
-    port_end_ = open(device.constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    termios raw{};
-    tcgetattr(port_end_, &raw);
-    cfmakeraw(&raw);
-    tcsetattr(port_end_, TCSANOW, &raw);
-    qputenv("VANTOREL_COM1", device);
+    ends_ = PlugInTerminal(O_NONBLOCK);
   }
   ScriptedLine(const ScriptedLine&) = delete;
   ScriptedLine& operator=(const ScriptedLine&) = delete;
@@ -95,22 +86,21 @@ class ScriptedLine : public SerialLine {
   }
   void Say(const QByteArray& reply) {
     Note();
-    EXPECT_EQ(write(modem_end_, reply.constData(), reply.size()), reply.size());
+    EXPECT_EQ(write(ends_.modem, reply.constData(), reply.size()), reply.size());
     AwaitPort([&] { return Waiting() == 0; });
   }
   void Unplug() {
-    if (modem_end_ < 0) return;
+    if (ends_.modem < 0) return;
     Note();
-    close(std::exchange(port_end_, -1));
-    close(std::exchange(modem_end_, -1));
-    qputenv("VANTOREL_COM1", "/nonexistent");
+    test::Unplug(ends_);
     AwaitPort([] { return true; });
   }
 
   // What the port has sent since the last note comes first.
   void Note(const QString& event = {}) {
     char bytes[1024];
-    for (ssize_t count = 0; modem_end_ >= 0 && (count = read(modem_end_, bytes, sizeof bytes)) > 0;)
+    for (ssize_t count = 0;
+         ends_.modem >= 0 && (count = read(ends_.modem, bytes, sizeof bytes)) > 0;)
       sent_ += QByteArray(bytes, count);
     if (!sent_.isEmpty()) story << QString::fromLatin1(std::exchange(sent_, {})).replace('\r', '|');
     if (!event.isEmpty()) story << event;
@@ -126,7 +116,7 @@ class ScriptedLine : public SerialLine {
   }
   int Waiting() const {
     int count = 0;
-    return port_end_ >= 0 && ioctl(port_end_, FIONREAD, &count) == 0 ? count : 0;
+    return ends_.port >= 0 && ioctl(ends_.port, FIONREAD, &count) == 0 ? count : 0;
   }
   // Until the port has had its event about it; a closed port has none.
   void AwaitPort(const std::function<bool()>& done) {
@@ -135,8 +125,7 @@ class ScriptedLine : public SerialLine {
     EXPECT_TRUE(QTest::qWaitFor([&] { return events_ > before && done(); }, 10'000));
   }
 
-  int modem_end_ = -1;
-  int port_end_ = -1;  // kept open, or the terminal would hang up whenever the port closes
+  TerminalEnds ends_;
   int events_ = 0;
   QByteArray sent_;
 };
