@@ -172,16 +172,21 @@ TEST_F(TasksTest, TheUserKeepsTheTaskGridAsHeArrangedIt) {
   OpenSchedule();
   DragAndDrop(Tasks(), Tasks().CellRect(kTask, -1).center(), Tasks(),
               Tasks().CellRect(kDays, -1).center());
-  DragAndDrop(Find(*form, "ResizePanel"), {30, 3}, Find(*form, "ResizePanel"), {30, -37});
-  const int height = panel()->PanelHeight();
-  EXPECT_GT(height, 230);
+  QWidget& strip = Find(*form, "ResizePanel");
+  DragAndDrop(strip, {30, 3}, strip, {30, -37});
+  EXPECT_EQ(panel()->PanelHeight(), 270);
   Choose(*form, "SaveFormSettings");
-  EXPECT_EQ(admin.Settings().Read(settings::kPtmLayout),
-            QString("3,%1|4,44|1,7|2,16|3,14|5,17|6,16|").arg(height));
+  EXPECT_EQ(admin.Settings().Read(settings::kPtmLayout), "3,270|4,44|1,7|2,16|3,14|5,17|6,16|");
 
   OpenSchedule();
   EXPECT_EQ(Tasks().Columns()[kDays]->Name(), "T_DESCRIPT");
-  EXPECT_EQ(panel()->PanelHeight(), height);
+  EXPECT_EQ(panel()->PanelHeight(), 270);
+  // The strip goes no higher than the window allows, and down to a sliver.
+  DragAndDrop(Find(*form, "ResizePanel"), {30, 3}, Find(*form, "ResizePanel"), {30, -2000});
+  EXPECT_GT(panel()->PanelHeight(), 270);
+  EXPECT_LT(panel()->PanelHeight(), form->height());
+  DragAndDrop(Find(*form, "ResizePanel"), {30, 3}, Find(*form, "ResizePanel"), {30, 2000});
+  EXPECT_EQ(panel()->PanelHeight(), 10);
 }
 
 TEST_F(TasksTest, TheWindowShowsAWorkingDayInTheUsersOwnLayout) {
