@@ -10,6 +10,7 @@ namespace vantorel {
 namespace {
 
 constexpr int kTaskPanelHeight = 230;
+constexpr int kLowestTaskPanel = 10;
 
 }  // namespace
 
@@ -131,9 +132,9 @@ void TPTMmainForm::RefreshSchedule() {
   ReDrawCalendar();
 }
 
+// Only the lowest position of the strip follows the window.
 void TPTMmainForm::resizeEvent(QResizeEvent*) {
-  grid_panel_->SetLimits(TabSet->height() + 3 * ReminderDBGrid->RowHeight(),
-                         height() - 2 * TopPanel->height() + 4);
+  grid_panel_->SetLimits(kLowestTaskPanel, height() - 2 * TopPanel->height() + 4);
 }
 
 void TPTMmainForm::SavePendingInput() {

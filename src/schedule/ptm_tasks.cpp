@@ -61,7 +61,11 @@ void TPTMmainForm::ApplyUserRange() {
     PTMTable.AddFilter("T_OWNER_ID", Comparison::Equal, Context().User.CurrentUserId);
     PTMTable.ActivateFilters();
   } catch (const Error&) {
-    Context().Refuse(Msg::OwnerFilterFailed);
+    // Unfiltered, the grid would list the rows that the guest may not see: it lists none.
+    PTMTable.ClearFilters();
+    PTMTable.AddFilter([](const Record&) { return false; });
+    PTMTable.ActivateFilters();
+    ShowError(Msg::OwnerFilterFailed);
   }
 }
 

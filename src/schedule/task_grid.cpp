@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kFixedColumns = 3;  // the indicator and the two pictures
 constexpr int kIconSize = 16;
+const QString kPriorityDigits = "01234";  // the index of the combo's item, as written
 
 }  // namespace
 
@@ -70,8 +71,17 @@ void TaskGrid::SetUpFields() {
   };
 }
 
+// A priority that is none of the combo's digits, as an import may leave it, makes the row a damaged
+// one, which the window offers to delete.
 void TaskGrid::CalcFields() {
-  tasks_["T_GPRIORITY"].Set(PriorityCombo->itemText(tasks_["T_PRIORITY"].AsInteger()));
+  const QString priority = tasks_["T_PRIORITY"].AsString().trimmed();
+  if (!priority.isEmpty()) {
+    const qsizetype index = kPriorityDigits.indexOf(priority);
+    if (priority.size() != 1 || index < 0 || index >= PriorityCombo->count()) {
+      throw Error("The priority of a task cannot be read.");
+    }
+    tasks_["T_GPRIORITY"].Set(PriorityCombo->itemText(static_cast<int>(index)));
+  }
   tasks_["T_DURATION"].Set(RemindPanel->TextFor(tasks_["T_DURAT_P"].AsFloat()));
 }
 

@@ -60,6 +60,37 @@ TEST(Recurrence, EverySeriesAgreesWithAPlainStatementOfItsRule) {
   }
 }
 
+TEST(Recurrence, TheWorkedExamplesComeOutAsWritten) {
+  const auto day = [](int month, int day, int year = 2026) { return QDate(year, month, day); };
+  const struct {
+    const char* rule;
+    QDate from, first;
+  } firsts[] = {
+      {"00", day(3, 14), day(3, 16)},           {"01", day(3, 14), day(3, 14)},
+      {"11000010", day(3, 11), day(3, 13)},     {"11000010", day(3, 14), day(3, 15)},
+      {"3015", day(3, 16), day(4, 15)},         {"3015", day(3, 15), day(3, 15)},
+      {"5015", day(9, 16), day(3, 15, 2027)},   {"3112", day(3, 10), day(4, 13)},
+      {"3146", day(3, 1), day(3, 27)},          {"3140", day(2, 1, 2000), day(2, 29, 2000)},
+      {"601403", day(4, 15), day(4, 14, 2027)}, {"601403", day(2, 2), day(4, 14)},
+      {"601403", day(4, 14), day(4, 14)},       {"610202", day(1, 10), day(3, 2)},
+      {"610202", day(3, 2), day(3, 2)}};
+  for (const auto& [rule, from, first] : firsts) {
+    EXPECT_EQ(CalculateNextOccurrence(rule, from), first)
+        << rule << " " << qPrintable(from.toString());
+  }
+  const struct {
+    const char* rule;
+    QDate instance, next;
+  } successors[] = {{"20100000", day(3, 9), day(3, 23)},
+                    {"20101000", day(3, 9), day(3, 11)},
+                    {"20101000", day(3, 11), day(3, 23)},
+                    {"601411", day(12, 14), day(12, 14, 2027)}};
+  for (const auto& [rule, instance, next] : successors) {
+    EXPECT_EQ(OccurrenceAfter(rule, instance), next)
+        << rule << " " << qPrintable(instance.toString());
+  }
+}
+
 TEST(Recurrence, ARuleThatTheEditorWouldNotWriteHasNoFurtherInstance) {
   const QDate day(2026, 3, 10);
   for (const char* rule : {"", "x", "7", "0", "10000000", "2abcdefg", "3", "3000", "3032", "3152",

@@ -1,3 +1,4 @@
+#include "engine/table_services.h"
 #include "schedule/ptm_fixture.h"
 
 namespace vantorel::test {
@@ -78,6 +79,29 @@ INSTANTIATE_TEST_SUITE_P(Levels, RightsTest,
                                          Level{ScheduleRight::ReadAppend, true, true, false},
                                          Level{ScheduleRight::FreeBusyOnly, false, false, false},
                                          Level{ScheduleRight::None, false, false, false}));
+
+// As in a schedule table of an installation that did not record the writer yet.
+TEST_F(PtmTest, AGuestSeesNothingWhenHisOwnRowsCannotBePickedOut) {
+  const TableRef file = ScheduleTable(admin);
+  std::vector<engine::FieldDef> fields;
+  {
+    const Table old(file);
+    for (const Field* field : old.Fields()) {
+      if (field->Name() == "T_OWNER_ID") continue;
+      fields.push_back(
+          {field->Name(), field->Type(), static_cast<size_t>(field->Size()), field->Decimals()});
+    }
+  }
+  engine::CreateTable(admin.Session, file.path, engine::Schema(fields),
+                      engine::ReadTagDefinitions(file.path));
+  AddRow(file, {{"T_ID", 1}, {"S_USER_ID", maria.User.CurrentUserId}, {"T_DESCRIPT", "Hers"}});
+  Grant(maria, admin, ScheduleRight::AppendOnly);
+  OpenSchedule();
+  ExpectMessage(Msg::OwnerFilterFailed);
+  ViewMaria();
+  EXPECT_EQ(ShownTasks(), "");
+  EXPECT_EQ(TextOf(*form, "UserCombo"), "MARIA PAPPA");
+}
 
 }  // namespace
 }  // namespace vantorel::test

@@ -116,6 +116,23 @@ TEST_F(TasksTest, SelectedTasksAreCompletedTogetherAndTheRestCanBeSorted) {
   EXPECT_EQ(ShownTasks(), "3|Post");
 }
 
+TEST_F(TasksTest, ATaskWhosePriorityCannotBeReadIsOfferedForDeletion) {
+  const RecordId damaged = AddEntry(admin, "Imported", {{"T_PRIORITY", "X"}});
+  AddEntry(admin, "Sound", {{"T_PRIORITY", "2"}, {"T_DATEFR_P", March(9)}});
+  ExpectMessage(Msg::ConfirmDeleteDamagedRecord, Answer::No);
+  OpenSchedule();
+  Click(Tasks(), Task(1));
+  Click(Tasks(), Task(0));  // asked once only
+  EXPECT_EQ(ShownTasks(), "Imported|Sound");
+  EXPECT_EQ(ShownTasks(kPriority), "|ALAP");
+  form->close();
+
+  ExpectMessage(Msg::ConfirmDeleteDamagedRecord, Answer::Yes);
+  OpenSchedule();
+  EXPECT_FALSE(Entry(damaged));
+  EXPECT_EQ(ShownTasks(), "Sound");
+}
+
 TEST_F(TasksTest, EntriesFollowTheNameOfTheirGroup) {
   OpenSchedule();
   const auto edit_groups = [&](std::function<void(QDialog&)> script) {
@@ -146,6 +163,30 @@ TEST_F(TasksTest, EntriesFollowTheNameOfTheirGroup) {
   });
   EXPECT_EQ(ShownTasks(kGroup), "");
   EXPECT_EQ(Entry(hers)["T_TASKGRNM"], Datum("SALES"));
+}
+
+TEST_F(TasksTest, TheUserKeepsTheTaskGridAsHeArrangedIt) {
+  const auto panel = [&] {
+    return &dynamic_cast<TGridPanel&>(*Tasks().parentWidget()->parentWidget());
+  };
+  OpenSchedule();
+  DragAndDrop(Tasks(), Tasks().CellRect(kTask, -1).center(), Tasks(),
+              Tasks().CellRect(kDays, -1).center());
+  QWidget& strip = Find(*form, "ResizePanel");
+  DragAndDrop(strip, {30, 3}, strip, {30, -37});
+  EXPECT_EQ(panel()->PanelHeight(), 270);
+  Choose(*form, "SaveFormSettings");
+  EXPECT_EQ(admin.Settings().Read(settings::kPtmLayout), "3,270|4,44|1,7|2,16|3,14|5,17|6,16|");
+
+  OpenSchedule();
+  EXPECT_EQ(Tasks().Columns()[kDays]->Name(), "T_DESCRIPT");
+  EXPECT_EQ(panel()->PanelHeight(), 270);
+  // The strip goes no higher than the window allows, and down to a sliver.
+  DragAndDrop(Find(*form, "ResizePanel"), {30, 3}, Find(*form, "ResizePanel"), {30, -2000});
+  EXPECT_GT(panel()->PanelHeight(), 270);
+  EXPECT_LT(panel()->PanelHeight(), form->height());
+  DragAndDrop(Find(*form, "ResizePanel"), {30, 3}, Find(*form, "ResizePanel"), {30, 2000});
+  EXPECT_EQ(panel()->PanelHeight(), 10);
 }
 
 TEST_F(TasksTest, TheWindowShowsAWorkingDayInTheUsersOwnLayout) {
