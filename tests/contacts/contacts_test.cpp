@@ -1,7 +1,9 @@
 #include <QLocalServer>
 
+#include "admin/report_titles.h"
 #include "app/main_window_fixture.h"
 #include "base/replacement.h"
+#include "contacts/deliveries/courrier_form.h"
 #include "contacts/log/contacts_form.h"
 #include "dataset/text.h"
 #include "sample/sample_data.h"
@@ -336,6 +338,56 @@ TEST_F(ContactsTest, APersonNeedsHisCompanyAndLinksLeadBothWays) {
   PlanFollowUp(form);
   Click(form, "NavigatorPost");
   TakePicture(main, "contacts");
+}
+
+}  // namespace
+}  // namespace vantorel::test
+
+namespace vantorel::test {
+namespace {
+
+// Where the administrator sees a label, he corrects it: in the window, in the windows that label
+// the same field, and as the column title of the reports. Picking a person needs no company first.
+TEST_F(ContactsTest, AnAdministratorCorrectsTheLabelsOfContactsAndDeliveries) {
+  AddContact(1, "no company", {{"C_ID", kNoCompany}});
+  const struct {
+    Application window;
+    const char *form, *label, *control, *field;
+    QString report_title;  // empty where the reports have no column for the field
+  } picks[] = {
+      {Application::Contacts, "ContactsForm", "MediumLabel", "NMED_ID", "NMED_ID", "Medium"},
+      {Application::Contacts, "ContactsForm", "NotesLabel", "N_NOTES", "N_NOTES", "Notes"},
+      {Application::Contacts, "ContactsForm", "PersonLabel", "Person2LookupCombo", "P_ID", ""},
+      {Application::Contacts, "ContactsForm", "CompanyNameLabel", "SearchCombo", "C_ID", "Company"},
+      {Application::Courrier, "CourrierForm", "PersonLabel", "Person2LookupCombo", "P_ID", ""},
+      {Application::Courrier, "CourrierForm", "TaskLabel", "WorkLookupCombo", "RTASK_ID", "Task"},
+      {Application::Courrier, "CourrierForm", "DurationLabel", "DurationTimeEdit", "R_TIMEDONE",
+       "Duration"},
+  };
+  TMainForm& main = Start();
+  for (const auto& pick : picks) {
+    QWidget& window = *main.Launch(pick.window);
+    const QString corrected = QString("Our ") + pick.label;
+    ExpectDialog("LangUpdateForm", [&](QDialog& dialog) {
+      EXPECT_EQ(Find(dialog, "MainTitleEdit").isVisible(), !pick.report_title.isEmpty());
+      EXPECT_EQ(TextOf(dialog, "MainTitleEdit"), pick.report_title);
+      Fill(dialog, "FormLabelEdit", corrected);
+      if (!pick.report_title.isEmpty()) Fill(dialog, "MainTitleEdit", "Our title");
+      Click(dialog, "OkBtn");
+    });
+    Click(Find(window, pick.control), {}, Qt::ShiftModifier | Qt::ControlModifier);
+    Click(Find(window, pick.label), {}, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(TextOf(window, pick.label), corrected);
+    const Record row = Table(admin.Common("LANGS.DBF"))
+                           .Lookup("ALL", {admin.CurrentLanguageCode(), pick.form, pick.label,
+                                           static_cast<int>(TextKind::Caption)});
+    EXPECT_EQ(row["LA_TEXT"].AsString(), corrected) << pick.form << ' ' << pick.label;
+    if (!pick.report_title.isEmpty()) {
+      EXPECT_EQ(MainReportTitle(admin, pick.form, pick.field)->text, "Our title") << pick.field;
+    }
+  }
+  EXPECT_EQ(TextOf(Open<TCourrierForm>(admin), "LabelCompanyName"), "Our CompanyNameLabel")
+      << "the company's label is the same in every window";
 }
 
 }  // namespace
