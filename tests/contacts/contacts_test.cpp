@@ -6,6 +6,7 @@
 #include "contacts/deliveries/courrier_form.h"
 #include "contacts/log/contacts_form.h"
 #include "dataset/text.h"
+#include "harness/fake_desktop.h"
 #include "sample/sample_data.h"
 #include "schedule/slot_table.h"
 
@@ -388,6 +389,58 @@ TEST_F(ContactsTest, AnAdministratorCorrectsTheLabelsOfContactsAndDeliveries) {
   }
   EXPECT_EQ(TextOf(Open<TCourrierForm>(admin), "LabelCompanyName"), "Our CompanyNameLabel")
       << "the company's label is the same in every window";
+}
+
+}  // namespace
+}  // namespace vantorel::test
+
+namespace vantorel::test {
+namespace {
+
+// Each window writes the person and the company of its record for the letter; the deliveries have
+// no title for it.
+TEST_F(ContactsTest, TheMergeFileTakesThePartyOfEachWindow) {
+  const FakeDesktop desktop;
+  const auto change = [](const TableRef& file, const char* tag, RecordId id, const Values& values) {
+    Table table(file, tag);
+    ASSERT_TRUE(table.FindKey({id}));
+    table.Update([&] {
+      for (const auto& [field, value] : values) table[field].Set(value);
+    });
+  };
+  change(admin.Companies(), "C_ID", acme,
+         {{"C_ADDRESS", "1 MILL LANE, LEEDS"},
+          {"C_ZIP", "LS1"},
+          {"C_CITY", "LEEDS"},
+          {"COUNTRY_ID", 19},
+          {"C_TEL1", "0113"},
+          {"C_FAX1", "0114"}});
+  change(admin.People(), "P_ID", smith,
+         {{"P_TITLE", "MR"}, {"P_PRV_FAX1", "0115"}, {"COUNTRY_ID", 3}});
+  AddContact(1, "letter", {{"N_P_ID_2", smith}});
+  AddRecord(admin, admin.Deliveries(), "R_ID",
+            {{"C_ID", acme}, {"R_P_ID_2", smith}, {"R_DATEFROM", admin.Today()}});
+  const QString names =
+      "PERSON_NAME,PERSON_SURNAME,PERSONAL_OFFICE_FAX,COMPANY_NAME,COMPANY_ADDRESS,COMPANY_ZIP,"
+      "COMPANY_CITY,COMPANY_COUNTRY,COMPANY_TEL_1,COMPANY_FAX\r\n";
+  const QString party = "JOHN,SMITH,0115,ACME,\"1 MILL LANE, LEEDS\",LS1,LEEDS,";
+  const struct {
+    Application window;
+    QString file;
+  } letters[] = {
+      {Application::People, "PERSON_TITLE," + names + "MR," + party + "AUSTRALIA,0113,0114\r\n"},
+      {Application::Contacts, "PERSON_TITLE," + names + "MR," + party + "GREECE,0113,0114\r\n"},
+      {Application::Courrier, names + party + "GREECE,0113,0114\r\n"},
+  };
+  TMainForm& main = Start();
+  const Path doc = admin.User.PrivateDir / "DOC";
+  for (const auto& letter : letters) {
+    QWidget& window = *main.Launch(letter.window);
+    if (letter.window == Application::People) Fill(window, "SearchPeopleCombo", "smi\n");
+    Choose(window, "DefaultDoc");
+    EXPECT_EQ(FromStored(ReadWholeFile(doc / "WORDPRO.TXT")), letter.file);
+  }
+  EXPECT_EQ(desktop.Opened(3).size(), 3U);
 }
 
 }  // namespace
