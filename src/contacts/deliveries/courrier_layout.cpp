@@ -45,13 +45,18 @@ void TCourrierForm::DefineDeliveries() {
                   {"R_ID", "DEL ID", 7, 17}});
   job["R_ID"].ReadOnly = true;
   job.OnCalcFields = [this] { CourrierTableCalcFields(); };
-  job.AfterInsert = [&] {
-    StartDelivery(Context(), job);
-    job.FocusControl(job["C_ID"]);
-  };
-  job.BeforePost = [&] {
-    FinishDelivery(Context(), job, view_.tab == DeliveryView::Templates, SystemTable, CompanyTable);
-  };
+  job.AfterInsert = [this] { CourrierTableAfterInsert(); };
+  job.BeforePost = [this] { CourrierTableBeforePost(); };
+}
+
+void TCourrierForm::CourrierTableAfterInsert() {
+  StartDelivery(Context(), CourrierTable);
+  CourrierTable.FocusControl(CourrierTable["C_ID"]);
+}
+
+void TCourrierForm::CourrierTableBeforePost() {
+  FinishDelivery(Context(), CourrierTable, view_.tab == DeliveryView::Templates, SystemTable,
+                 CompanyTable);
 }
 
 void TCourrierForm::CourrierTableCalcFields() {
