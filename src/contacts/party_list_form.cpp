@@ -1,8 +1,19 @@
 #include "contacts/party_list_form.h"
 
+#include <QGuiApplication>
+
 #include "contacts/quick_entry.h"
 
 namespace vantorel {
+namespace {
+
+// The click with which an administrator picks a field to correct its label does not enter it.
+bool PicksForTranslation(const AppContext& context) {
+  return context.User.IsAdmin &&
+         QGuiApplication::keyboardModifiers() == (Qt::ShiftModifier | Qt::ControlModifier);
+}
+
+}  // namespace
 
 TPartyListForm::TPartyListForm(AppContext& context, const Definition& definition,
                                std::string id_field, std::string person_field)
@@ -60,7 +71,8 @@ TKVDBLookupCombo* TPartyListForm::PersonCombo(const QString& name) {
   auto* combo = Bound(new TKVDBLookupCombo(name, people), MainTable, person_field_);
   TranslationEditors.CountAsField(combo, "P_ID");
   combo->OnEnter = [this, combo] {
-    if (combo->AcceptsInput() && combo->hasFocus()) RequireCompany();
+    if (combo->AcceptsInput() && combo->hasFocus() && !PicksForTranslation(Context()))
+      RequireCompany();
   };
   return combo;
 }

@@ -1,9 +1,12 @@
 #include <QLocalServer>
 
+#include "admin/report_titles.h"
 #include "app/main_window_fixture.h"
 #include "base/replacement.h"
+#include "contacts/deliveries/courrier_form.h"
 #include "contacts/log/contacts_form.h"
 #include "dataset/text.h"
+#include "harness/fake_desktop.h"
 #include "sample/sample_data.h"
 #include "schedule/slot_table.h"
 
@@ -336,6 +339,108 @@ TEST_F(ContactsTest, APersonNeedsHisCompanyAndLinksLeadBothWays) {
   PlanFollowUp(form);
   Click(form, "NavigatorPost");
   TakePicture(main, "contacts");
+}
+
+}  // namespace
+}  // namespace vantorel::test
+
+namespace vantorel::test {
+namespace {
+
+// Where the administrator sees a label, he corrects it: in the window, in the windows that label
+// the same field, and as the column title of the reports. Picking a person needs no company first.
+TEST_F(ContactsTest, AnAdministratorCorrectsTheLabelsOfContactsAndDeliveries) {
+  AddContact(1, "no company", {{"C_ID", kNoCompany}});
+  const struct {
+    Application window;
+    const char *form, *label, *control, *field;
+    QString report_title;  // empty where the reports have no column for the field
+  } picks[] = {
+      {Application::Contacts, "ContactsForm", "MediumLabel", "NMED_ID", "NMED_ID", "Medium"},
+      {Application::Contacts, "ContactsForm", "NotesLabel", "N_NOTES", "N_NOTES", "Notes"},
+      {Application::Contacts, "ContactsForm", "PersonLabel", "Person2LookupCombo", "P_ID", ""},
+      {Application::Contacts, "ContactsForm", "CompanyNameLabel", "SearchCombo", "C_ID", "Company"},
+      {Application::Courrier, "CourrierForm", "PersonLabel", "Person2LookupCombo", "P_ID", ""},
+      {Application::Courrier, "CourrierForm", "TaskLabel", "WorkLookupCombo", "RTASK_ID", "Task"},
+      {Application::Courrier, "CourrierForm", "DurationLabel", "DurationTimeEdit", "R_TIMEDONE",
+       "Duration"},
+  };
+  TMainForm& main = Start();
+  for (const auto& pick : picks) {
+    QWidget& window = *main.Launch(pick.window);
+    const QString corrected = QString("Our ") + pick.label;
+    ExpectDialog("LangUpdateForm", [&](QDialog& dialog) {
+      EXPECT_EQ(Find(dialog, "MainTitleEdit").isVisible(), !pick.report_title.isEmpty());
+      EXPECT_EQ(TextOf(dialog, "MainTitleEdit"), pick.report_title);
+      Fill(dialog, "FormLabelEdit", corrected);
+      if (!pick.report_title.isEmpty()) Fill(dialog, "MainTitleEdit", "Our title");
+      Click(dialog, "OkBtn");
+    });
+    Click(Find(window, pick.control), {}, Qt::ShiftModifier | Qt::ControlModifier);
+    Click(Find(window, pick.label), {}, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(TextOf(window, pick.label), corrected);
+    const Record row = Table(admin.Common("LANGS.DBF"))
+                           .Lookup("ALL", {admin.CurrentLanguageCode(), pick.form, pick.label,
+                                           static_cast<int>(TextKind::Caption)});
+    EXPECT_EQ(row["LA_TEXT"].AsString(), corrected) << pick.form << ' ' << pick.label;
+    if (!pick.report_title.isEmpty()) {
+      EXPECT_EQ(MainReportTitle(admin, pick.form, pick.field)->text, "Our title") << pick.field;
+    }
+  }
+  EXPECT_EQ(TextOf(Open<TCourrierForm>(admin), "LabelCompanyName"), "Our CompanyNameLabel")
+      << "the company's label is the same in every window";
+}
+
+}  // namespace
+}  // namespace vantorel::test
+
+namespace vantorel::test {
+namespace {
+
+// Each window writes the person and the company of its record for the letter; the deliveries have
+// no title for it.
+TEST_F(ContactsTest, TheMergeFileTakesThePartyOfEachWindow) {
+  const FakeDesktop desktop;
+  const auto change = [](const TableRef& file, const char* tag, RecordId id, const Values& values) {
+    Table table(file, tag);
+    ASSERT_TRUE(table.FindKey({id}));
+    table.Update([&] {
+      for (const auto& [field, value] : values) table[field].Set(value);
+    });
+  };
+  change(admin.Companies(), "C_ID", acme,
+         {{"C_ADDRESS", "1 MILL LANE, LEEDS"},
+          {"C_ZIP", "LS1"},
+          {"C_CITY", "LEEDS"},
+          {"COUNTRY_ID", 19},
+          {"C_TEL1", "0113"},
+          {"C_FAX1", "0114"}});
+  change(admin.People(), "P_ID", smith,
+         {{"P_TITLE", "MR"}, {"P_PRV_FAX1", "0115"}, {"COUNTRY_ID", 3}});
+  AddContact(1, "letter", {{"N_P_ID_2", smith}});
+  AddRecord(admin, admin.Deliveries(), "R_ID",
+            {{"C_ID", acme}, {"R_P_ID_2", smith}, {"R_DATEFROM", admin.Today()}});
+  const QString names =
+      "PERSON_NAME,PERSON_SURNAME,PERSONAL_OFFICE_FAX,COMPANY_NAME,COMPANY_ADDRESS,COMPANY_ZIP,"
+      "COMPANY_CITY,COMPANY_COUNTRY,COMPANY_TEL_1,COMPANY_FAX\r\n";
+  const QString party = "JOHN,SMITH,0115,ACME,\"1 MILL LANE, LEEDS\",LS1,LEEDS,";
+  const struct {
+    Application window;
+    QString file;
+  } letters[] = {
+      {Application::People, "PERSON_TITLE," + names + "MR," + party + "AUSTRALIA,0113,0114\r\n"},
+      {Application::Contacts, "PERSON_TITLE," + names + "MR," + party + "GREECE,0113,0114\r\n"},
+      {Application::Courrier, names + party + "GREECE,0113,0114\r\n"},
+  };
+  TMainForm& main = Start();
+  const Path doc = admin.User.PrivateDir / "DOC";
+  for (const auto& letter : letters) {
+    QWidget& window = *main.Launch(letter.window);
+    if (letter.window == Application::People) Fill(window, "SearchPeopleCombo", "smi\n");
+    Choose(window, "DefaultDoc");
+    EXPECT_EQ(FromStored(ReadWholeFile(doc / "WORDPRO.TXT")), letter.file);
+  }
+  EXPECT_EQ(desktop.Opened(3).size(), 3U);
 }
 
 }  // namespace

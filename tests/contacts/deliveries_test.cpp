@@ -108,7 +108,7 @@ TEST_F(DeliveriesTest, JobsAreSortedNarrowedAndTotalled) {
   Fill(form, "CourierFilter", "riv\n");
   EXPECT_EQ(Ids(form), "32");
   Fill(form, "ScheduleDate", "never");
-  ExpectMessage(Msg::BadDate);
+  ExpectMessage(Msg::DateFilterFailed);
   ChooseItem(form, "RadioGroupFilter", 1);
   EXPECT_EQ(Ids(form), "32");
 }

@@ -20,6 +20,8 @@ class TCourrierForm : public TPartyListForm {
   // courrier_layout.cpp
   void DefineDeliveries();
   void CourrierTableCalcFields();
+  void CourrierTableAfterInsert();
+  void CourrierTableBeforePost();
   void BuildControls();
   Item BuildTimeLimits();
   Item DayLimitEdit(const char* field);

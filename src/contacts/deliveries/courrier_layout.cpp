@@ -45,13 +45,18 @@ void TCourrierForm::DefineDeliveries() {
                   {"R_ID", "DEL ID", 7, 17}});
   job["R_ID"].ReadOnly = true;
   job.OnCalcFields = [this] { CourrierTableCalcFields(); };
-  job.AfterInsert = [&] {
-    StartDelivery(Context(), job);
-    job.FocusControl(job["C_ID"]);
-  };
-  job.BeforePost = [&] {
-    FinishDelivery(Context(), job, view_.tab == DeliveryView::Templates, SystemTable, CompanyTable);
-  };
+  job.AfterInsert = [this] { CourrierTableAfterInsert(); };
+  job.BeforePost = [this] { CourrierTableBeforePost(); };
+}
+
+void TCourrierForm::CourrierTableAfterInsert() {
+  StartDelivery(Context(), CourrierTable);
+  CourrierTable.FocusControl(CourrierTable["C_ID"]);
+}
+
+void TCourrierForm::CourrierTableBeforePost() {
+  FinishDelivery(Context(), CourrierTable, view_.tab == DeliveryView::Templates, SystemTable,
+                 CompanyTable);
 }
 
 void TCourrierForm::CourrierTableCalcFields() {
@@ -73,12 +78,15 @@ void TCourrierForm::CourrierTableCalcFields() {
 
 void TCourrierForm::BuildControls() {
   Table& job = CourrierTable;
-  const Lookup users{&UserTable, "S_USER_ID", "S_USERNAME", "S_NAMEID"};
+  TKVDBLookupCombo* task = ListCombo("RTASK");
+  task->setObjectName("WorkLookupCombo");
+  TKVDBLookupCombo* assigner =
+      LookupCombo(job, "R_P_ID_1", {&UserTable, "S_USER_ID", "S_USERNAME", "S_NAMEID"});
+  assigner->setObjectName("Person1LookupCombo");
   const Fields details{
       {Label("LabelCompanyName", "Company"), CompanyCombo("CompanyLookupCombo")},
       {Label("PersonLabel", "Contact Person"), PersonCombo("Person2LookupCombo")},
-      {Label("TaskLabel", "Task"), ListCombo("RTASK"), Label("AssignedByLabel", "Assigned by"),
-       LookupCombo(job, "R_P_ID_1", users)},
+      {Label("TaskLabel", "Task"), task, Label("AssignedByLabel", "Assigned by"), assigner},
       {Label("NotesLabel", "Notes"), Memo(job, "R_NOTES", 3)}};
   const Item record =
       RecordArea(Row{Grow(Group("DeliveryGroup", "Delivery", details)), BuildTimeLimits()});
@@ -93,6 +101,8 @@ void TCourrierForm::BuildControls() {
 
 Item TCourrierForm::BuildTimeLimits() {
   Table& job = CourrierTable;
+  TKVDBTimeEdit* duration = DurationEdit(job, "R_TIMEDONE", "00:00");
+  duration->setObjectName("DurationTimeEdit");
   auto* priority =
       new PriorityBox("Priority",
                       {"", "ASAP (As Soon As Possible)", "ALAP (As Late As Possible)",
@@ -105,7 +115,7 @@ Item TCourrierForm::BuildTimeLimits() {
        Row{DayLimitEdit("R_DATE_TO"), Narrow(TimeEdit(job, "R_TIME_TO"), 10), Stretch()}},
       {Label("PriorityLabel", "Priority"), priority},
       {Label("DurationLabel", "Duration"),
-       Row{Narrow(DurationEdit(job, "R_TIMEDONE", "00:00"), 8), Stretch(),
+       Row{Narrow(duration, 8), Stretch(),
            CheckBox("RegisteredCheck", "Registered", job, "R_REGISTER")}}};
   return Group("LimitsGroup", "Execution Time Limits", Column{limits, Stretch()});
 }

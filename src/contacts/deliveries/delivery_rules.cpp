@@ -63,7 +63,14 @@ void DeliveryView::Apply(AppContext& context, Table& jobs) const {
   jobs.SetRangeTo(by_courier ? Key{CourierFilterId} : Key{});
   if (tab != ToDo || filter == AnyDay) return;
 
-  ParseDate(day);  // an empty text would be no error to the filter
+  // A day that cannot be read is refused like a filter that cannot be set. An empty text would be
+  // no error to the filter.
+  try {
+    ParseDate(day);
+  } catch (const Error& error) {
+    if (error.Kind() != Fault::BadDate) throw;
+    context.Refuse(Msg::DateFilterFailed);
+  }
   const auto add = [&](const char* field, Comparison comparison) {
     if (!AddFieldFilter(day, field, comparison, jobs)) context.Refuse(Msg::DateFilterFailed);
   };
