@@ -15,8 +15,8 @@ Path WriteCompanies() {
   std::string text = "Company,Address,City,Country\r\n";
   for (int i = 0; i < kManyRows; ++i) {
     const std::string number = std::to_string(int64_t{i} * 7919 % kManyRows);
-    text += "COMPANY " + number + ",HARBOUR ROAD " + number + ",PATRAS,LAND " +
-            std::to_string(i % 50) + "\r\n";
+    text.append("COMPANY ").append(number).append(",HARBOUR ROAD ").append(number);
+    text.append(",PATRAS,LAND ").append(std::to_string(i % 50)).append("\r\n");
   }
   const Path file = ScratchFolder() / "companies.csv";
   ReplaceFile(file, text);

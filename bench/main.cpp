@@ -12,12 +12,13 @@
 namespace vantorel::bench {
 namespace {
 
-void PrintFigures(std::vector<std::string> names) {
+void PrintFigures(const std::vector<std::string>& names) {
   std::vector<std::string> known;
-  std::string listed;
-  for (const auto& [name, measure] : Figure::All()) listed += " " + known.emplace_back(name);
+  std::string listed;  // with a blank before each name
+  for (const auto& [name, measure] : Figure::All())
+    listed.append(" ").append(known.emplace_back(name));
   for (const std::string& name : names) {
-    if (!Figure::All().contains(name)) throw Error(name + " is none of the figures:" + listed);
+    if (!Figure::All().contains(name)) throw Error(name + " is none of the figures:" += listed);
   }
   for (const std::string& name : names.empty() ? known : names) {
     const auto [ours, yardstick] = Figure::All().at(name)();

@@ -32,6 +32,7 @@ void TIdListBox::Remove(RecordId id) {
 
 std::vector<RecordId> TIdListBox::Ids() const {
   std::vector<RecordId> ids;
+  ids.reserve(count());
   for (int row = 0; row < count(); ++row) ids.push_back(IdOf(item(row)));
   return ids;
 }

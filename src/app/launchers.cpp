@@ -105,7 +105,8 @@ void TMainForm::DialerContact() {
 }
 
 void TMainForm::AcceptRecordLinks() {
-  const auto accept = [this](Application target, std::function<bool(RecordId company)> welcomes,
+  const auto accept = [this](Application target,
+                             const std::function<bool(RecordId company)>& welcomes,
                              bool (*inserts)(const QWidget& source)) {
     AcceptDrops(launchers_[target].button, {[=, this](QWidget& source, QPoint) {
                                               return AppAccess[target] && IsLink(source) &&

@@ -18,7 +18,7 @@ engine::KeyValues ValuesFor(const Key& key) {
 
 }  // namespace
 
-void Table::Open(TableRef file, std::string tag) {
+void Table::Open(TableRef file, const std::string& tag) {
   Close();
   file_ = std::move(file);
   view_.tag = cp1253::Upper(tag);

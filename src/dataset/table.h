@@ -33,11 +33,11 @@ class Table : public Dataset {
   using RowFilter = std::function<bool(const Record&)>;
 
   Table() = default;
-  explicit Table(TableRef file, std::string tag = {}) { Open(std::move(file), std::move(tag)); }
+  explicit Table(TableRef file, const std::string& tag = {}) { Open(std::move(file), tag); }
 
   using Dataset::Open;
   // Closes the table first; range and filters are gone.
-  void Open(TableRef file, std::string tag = {});
+  void Open(TableRef file, const std::string& tag = {});
   const TableRef& Location() const { return file_; }
   QString FileName() const;  // in capitals, with its extension
 

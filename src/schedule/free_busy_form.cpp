@@ -106,6 +106,7 @@ void TFreeBusyForm::AddUser(const Record& user) {
 
 std::vector<RecordId> TFreeBusyForm::ListedUsers() const {
   std::vector<RecordId> users;
+  users.reserve(UserList->count());
   for (int i = 0; i < UserList->count(); ++i) users.push_back(UserOf(*UserList->item(i)));
   return users;
 }

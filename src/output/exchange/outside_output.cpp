@@ -35,6 +35,7 @@ class TextOutput : public OutsideOutput {
   void Add(const std::vector<Datum>& values) override {
     constexpr size_t kBufferSize = 1 << 16;
     std::vector<std::string> texts;
+    texts.reserve(values.size());
     for (const Datum& value : values) {
       texts.push_back(InCharacterSet(ToStored(value.AsString()), format_.dos));
     }
@@ -99,6 +100,7 @@ class ParadoxOutput : public OutsideOutput {
 
   void Add(const std::vector<Datum>& values) override {
     std::vector<engine::Value> record;
+    record.reserve(values.size());
     for (const Datum& value : values) record.push_back(InCharacterSet(value, dos_));
     writer_.Add(record);
   }

@@ -47,6 +47,7 @@ QStringList SlotGrid::Names() const {
 
 std::vector<TextSlot> SlotGrid::Layout() const {
   std::vector<TextSlot> layout;
+  layout.reserve(rowCount());
   for (int row = 0; row < rowCount(); ++row) {
     layout.push_back({NumberAt(row, kStart), NumberAt(row, kLength)});
   }

@@ -78,7 +78,10 @@ std::string Join(const std::vector<std::string>& values, const FileFormat& forma
   for (size_t i = 0; i < values.size(); ++i) {
     std::string text = format.kind == FileKind::CommaSeparated ? values[i] : OnOneLine(values[i]);
     if (quoting) text = ProcessCSVString(text, format);
-    if (delimiters.text != '\0') text = delimiters.text + text + delimiters.text;
+    if (delimiters.text != '\0') {
+      text.insert(text.begin(), delimiters.text);
+      text += delimiters.text;
+    }
     if (format.kind == FileKind::FixedLength) {
       line.resize(std::max<size_t>(line.size(), format.layout.at(i).start), ' ');
       text.resize(std::max<size_t>(text.size(), format.SlotWidth(i)), ' ');

@@ -86,7 +86,7 @@ void TPreviewForm::BuildControls() {
     return button;
   };
   const auto zoom = [this](Zoom to) { return [this, to] { SetZoom(to); }; };
-  const auto change = [this](Handler how) { return [this, how] { ChangeLayout(how); }; };
+  const auto change = [this](const Handler& how) { return [this, how] { ChangeLayout(how); }; };
   FirstBtn = tool("FirstBtn", "first", "First Page", [this] { ShowPage(1); });
   PriorBtn = tool("PriorBtn", "prior", "Previous Page", [this] { ShowPage(CurrentPage - 1); });
   NextBtn = tool("NextBtn", "next", "Next Page", [this] { ShowPage(CurrentPage + 1); });
