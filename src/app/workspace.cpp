@@ -40,6 +40,7 @@ TChildForm* Workspace::Window(Application application) const {
 
 std::vector<TChildForm*> Workspace::Windows() const {
   std::vector<TChildForm*> forms;
+  forms.reserve(forms_.size());
   for (const auto& [application, form] : forms_) forms.push_back(form);
   return forms;
 }

@@ -75,10 +75,10 @@ bool TForm::Confirm(Msg number, Buttons buttons) const {
   return answer == Answer::Yes || answer == Answer::Ok;
 }
 
-Table& TForm::AddTable(const QString& name, TableRef file, std::string tag) {
+Table& TForm::AddTable(const QString& name, TableRef file, const std::string& tag) {
   NamedTable& added = tables_.emplace_back();
   added.name = name;
-  added.table.Open(std::move(file), std::move(tag));
+  added.table.Open(std::move(file), tag);
   return added.table;
 }
 

@@ -47,7 +47,7 @@ class TForm {
   TForm(QWidget& widget, AppContext& context, const QString& name, const QString& caption);
 
   // Opens a table that lives as long as the form.
-  Table& AddTable(const QString& name, TableRef file, std::string tag = {});
+  Table& AddTable(const QString& name, TableRef file, const std::string& tag = {});
   // When a row's calculated fields fail, asks whether to delete that row.
   void OfferToDeleteDamagedRows(Table& table);
 

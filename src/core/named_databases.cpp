@@ -115,6 +115,7 @@ void CopyPrivateLookupLists(AppContext& context, const Path& data_dir) {
   CreateFolders(folder);
   const auto lists = ListFiles(Resolve(data_dir / "RESOURCE"), "*.dbf");
   std::vector<Path> copies;
+  copies.reserve(lists.size());
   for (const Path& list : lists) copies.push_back(folder / FoldName(list.filename().string()));
   AllOrNone(context.Session, copies, [&] {
     for (size_t i = 0; i < lists.size(); ++i)

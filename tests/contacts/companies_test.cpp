@@ -13,15 +13,12 @@ using testing::ElementsAre;
 
 // The live rows of a table as another program reads them, one line of values for each.
 QStringList ReadIndependently(const TableRef& table, const QStringList& fields) {
+  const QString script =
+      "import sys, dbfread\n"
+      "for row in dbfread.DBF(sys.argv[1]): print(*(row[f] for f in sys.argv[2:]), sep='|')";
   QProcess python;
-  python.start(
-      "/usr/bin/python3",
-      QStringList{
-          "-X", "utf8", "-c",
-          "import sys, dbfread\n"
-          "for row in dbfread.DBF(sys.argv[1]): print(*(row[f] for f in sys.argv[2:]), sep='|')",
-          FromPath(table.path)} +
-          fields);
+  python.start("/usr/bin/python3",
+               QStringList{"-X", "utf8", "-c", script, FromPath(table.path)} + fields);
   python.waitForFinished(-1);
   return QString(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }

@@ -6,9 +6,6 @@
 namespace vantorel::test {
 namespace {
 
-using testing::ElementsAre;
-using testing::IsEmpty;
-
 TKVDBGrid& Jobs(QWidget& form) { return Find<TKVDBGrid>(form, "CourrierGrid"); }
 
 QString Ids(QWidget& form) {

@@ -74,6 +74,7 @@ TEST_F(SeriesTest, TheCatchUpBringsEverySeriesOfTheUserUpToDate) {
 
 TEST_F(SeriesTest, TwoLoginsAtOnceCreateNoInstanceTwice) {
   std::vector<RecordId> masters;
+  masters.reserve(10);
   for (int i = 0; i < 10; ++i) masters.push_back(AddSeries(admin, "Post", "01", March(7)));
   {
     const auto catch_up = [](AppContext* login) { Series(*login).UpdateRecurringTasks(); };

@@ -135,7 +135,7 @@ TEST_F(TasksTest, ATaskWhosePriorityCannotBeReadIsOfferedForDeletion) {
 
 TEST_F(TasksTest, EntriesFollowTheNameOfTheirGroup) {
   OpenSchedule();
-  const auto edit_groups = [&](std::function<void(QDialog&)> script) {
+  const auto edit_groups = [&](const std::function<void(QDialog&)>& script) {
     ExpectDialog("EditGroupForm", [=](QDialog& dialog) {
       script(dialog);
       Click(dialog, "CloseBtn");

@@ -204,7 +204,7 @@ TEST_F(ReportQueryTest, DamagedDescriptionsAndSavedReportsRunOrAreRefused) {
     const QStringList whole = ReadLines(victim);
     for (int round = 0; round < 150; ++round) {
       QStringList lines = whole;
-      const QString other = whole[random() % whole.size()];
+      const QString& other = whole[random() % whole.size()];
       QString& line = lines[random() % 110 % whole.size()];
       line =
           std::array<QString, 4>{other, line.left(line.size() / 2), "-1", "2000000000"}[round % 4];
