@@ -1,5 +1,8 @@
 // What a user is told when the disk refuses a change, and what he keeps of his work.
+#include <QMessageBox>
+
 #include "app/main_window_fixture.h"
+#include "core/months.h"
 #include "files/failures.h"
 #include "harness/fake_desktop.h"
 
@@ -103,6 +106,29 @@ TEST_F(FailingDisk, WhatMayNotBeWrittenIsToldByItsOwnName) {
     Click(dialog, "ExitBtn");
   });
   Choose(form, "EditGridLayout");
+}
+
+// The login marks the user as present and the exit as gone; neither may blame the wrong file.
+TEST_F(FailingDisk, LoginAndExitNameTheFileThatTheyCannotChange) {
+  if (!Unchangeable::IsPossibleIn(office.Root())) GTEST_SKIP() << "no read-only files here";
+  {
+    const Unchangeable users(admin.Users().path);
+    EXPECT_THAT([&] { Start(); },
+                FailsWith(Fault::Other, "Error updating user file.\n\nCannot write " +
+                                            admin.Users().path.string() + ": Permission denied."));
+  }
+
+  TMainForm& main = Start();
+  const Unchangeable save_folder(admin.User.PrivateDir / "SAVE");
+  ExpectStockDialog("QMessageBox", [&](QDialog& dialog) {
+    auto& box = static_cast<QMessageBox&>(dialog);
+    EXPECT_EQ(box.text().toStdString(),
+              "Cannot delete " + MonthFile(admin).string() + ": Operation not permitted.");
+    Click(*box.button(QMessageBox::Ok));
+  });
+  Choose(main, "ExitItem");
+  EXPECT_FALSE(main.isVisible());
+  EXPECT_EQ(UserRow("ADMIN")["S_INUSE"].AsString(), "0") << "so no clean-up message was due";
 }
 
 }  // namespace
