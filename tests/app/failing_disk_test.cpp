@@ -61,6 +61,62 @@ TEST_F(FailingDisk, ANewRecordIsToldByItsTableAndStaysAsTyped) {
   for (const Record& row : RowsOf(admin.People())) EXPECT_NE(row["P_L_NAME"].AsString(), "JONES");
 }
 
+// A dialog whose save fails stays open with what was typed, whether it saves by its OK button or
+// as it closes.
+TEST_F(FailingDisk, ADialogThatCannotSaveStaysOpenWithWhatWasTyped) {
+  struct Case {
+    const char* dialog;
+    std::function<void(TMainForm&)> open;
+    std::function<void(QDialog&)> type;
+    const char* save;
+    const char* edit;
+    QString typed;
+    Path first_file;
+  };
+  const auto schedule = [](const char* command) {
+    return [=](TMainForm& main) { Choose(*main.Launch(Application::PTM), command); };
+  };
+  const Case cases[] = {
+      {"PTMTaskForm", schedule("NewTask"),
+       [](QDialog& dialog) { Fill(dialog, "DESCRIPTIO", "Send the offer"); }, "NavigatorPost",
+       "DESCRIPTIO", "Send the offer", admin.Common("SYSTEM.DBF").path},
+      {"EditGroupForm", schedule("TaskGroups"),
+       [](QDialog& dialog) {
+         Click(dialog, "NavigatorInsert");
+         Type("sales");
+       },
+       "CloseBtn", "PG_NAME", "SALES", admin.Common("SYSTEM.DBF").path},
+      {"ResourceForm",
+       [](TMainForm& main) {
+         Choose(main, "AdministrationItem");
+         Choose(main, "ResourcesItem");
+         Choose(main, "MainMenuItem");
+       },
+       [](QDialog& dialog) {
+         Click(dialog, "NavigatorEdit");
+         Press(Qt::Key_End);
+         Type("n");
+       },
+       "CloseBtn", "DBEdit3", "ALBANIAN", admin.Resource("COUNTRY.MDX").path},
+  };
+  TMainForm& main = Start();
+  const std::string reason = "No space left on device";
+  for (const Case& each : cases) {
+    ExpectDialog(each.dialog, [&](QDialog& dialog) {
+      each.type(dialog);
+      RefuseEveryChange(reason);
+      ExpectFailure(each.first_file, reason);
+      Click(dialog, each.save);
+      WatchFileChanges({});
+      EXPECT_TRUE(dialog.isVisible()) << each.dialog;
+      EXPECT_EQ(TextOf(dialog, each.edit), each.typed) << each.dialog;
+      Click(dialog, "NavigatorCancel");
+      dialog.close();
+    });
+    each.open(main);
+  }
+}
+
 // Whatever fails first, the user hears the name of that file, and nothing is half done.
 TEST_F(FailingDisk, ACommandThatCannotWriteNamesItsFileAndChangesNothing) {
   const FakeDesktop desktop;
