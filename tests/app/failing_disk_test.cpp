@@ -5,6 +5,7 @@
 #include "core/months.h"
 #include "files/failures.h"
 #include "harness/fake_desktop.h"
+#include "schedule/tables.h"
 
 namespace vantorel::test {
 namespace {
@@ -98,6 +99,9 @@ TEST_F(FailingDisk, ADialogThatCannotSaveStaysOpenWithWhatWasTyped) {
          Type("n");
        },
        "CloseBtn", "DBEdit3", "ALBANIAN", admin.Resource("COUNTRY.MDX").path},
+      {"DefaultsForm", [](TMainForm& main) { Choose(main, "DefaultsItem"); },
+       [](QDialog& dialog) { Fill(dialog, "S_T_HSTART", "10:00"); }, "CloseBtn", "S_T_HSTART",
+       "10:00", admin.Users().path},
   };
   TMainForm& main = Start();
   const std::string reason = "No space left on device";
@@ -110,11 +114,12 @@ TEST_F(FailingDisk, ADialogThatCannotSaveStaysOpenWithWhatWasTyped) {
       WatchFileChanges({});
       EXPECT_TRUE(dialog.isVisible()) << each.dialog;
       EXPECT_EQ(TextOf(dialog, each.edit), each.typed) << each.dialog;
-      Click(dialog, "NavigatorCancel");
-      dialog.close();
+      Click(dialog, each.save);  // once there is room again
     });
     each.open(main);
   }
+  EXPECT_EQ(RowsOf(TaskGroupTable(admin)).back()["PG_NAME"].AsString(), "SALES");
+  EXPECT_EQ(UserRow("ADMIN")["S_T_HSTART"].AsString(), "1000");
 }
 
 // Whatever fails first, the user hears the name of that file, and nothing is half done.
