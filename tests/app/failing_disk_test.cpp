@@ -42,6 +42,12 @@ TEST_F(FailingDisk, ANewRecordIsToldByItsTableAndStaysAsTyped) {
          Fill(form, "N_NOTES", "Wants a price.\nUrgent.");
        },
        "N_NOTES", "Wants a price.\nUrgent.", admin.Database().CounterFileName},
+      {Application::Courrier,
+       [](QWidget& form) {
+         Fill(form, "R_NOTES", "Two boxes");
+         Fill(form, "R_DATEFROM", "11/03/2026");
+       },
+       "R_NOTES", "Two boxes", admin.Database().CounterFileName},
   };
   TMainForm& main = Start();
   for (const std::string reason : {"No space left on device", "Read-only file system"}) {
