@@ -105,6 +105,14 @@ TEST_F(FailingDisk, ADialogThatCannotSaveStaysOpenWithWhatWasTyped) {
          Type("n");
        },
        "CloseBtn", "DBEdit3", "ALBANIAN", admin.Resource("COUNTRY.MDX").path},
+      {"UserForm",
+       [](TMainForm& main) {
+         Choose(main, "AdministrationItem");
+         Choose(main, "UsersItem");
+         Choose(main, "MainMenuItem");
+       },
+       [](QDialog& dialog) { Fill(dialog, "LastNameEdit", "smyth"); }, "NavigatorPost",
+       "LastNameEdit", "SMYTH", admin.Users().path.replace_extension(".MDX")},
       {"DefaultsForm", [](TMainForm& main) { Choose(main, "DefaultsItem"); },
        [](QDialog& dialog) { Fill(dialog, "S_T_HSTART", "10:00"); }, "CloseBtn", "S_T_HSTART",
        "10:00", admin.Users().path},
@@ -121,6 +129,7 @@ TEST_F(FailingDisk, ADialogThatCannotSaveStaysOpenWithWhatWasTyped) {
       EXPECT_TRUE(dialog.isVisible()) << each.dialog;
       EXPECT_EQ(TextOf(dialog, each.edit), each.typed) << each.dialog;
       Click(dialog, each.save);  // once there is room again
+      if (dialog.isVisible()) dialog.close();
     });
     each.open(main);
   }
