@@ -142,10 +142,9 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 void TMainForm::CloseUp() {
   DestroySplash();
-  Attempt(Msg::CleanUpFailed, [this] {
-    CleanUp();
-    RemoveFile(MonthFile(Context()));
-  });
+  Attempt(Msg::CleanUpFailed, [this] { CleanUp(); });
+  // Not part of the clean-up, whose message would have the user believe that he is still listed.
+  Guard(this, [this] { RemoveFile(MonthFile(Context())); });
   Context().Translations.Close();
   Context().Notifier.Finish();
   SavePlacement(*this, Context().Settings());

@@ -1,5 +1,8 @@
 #include "base/name_lock.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "base/bytes.h"
 #include "base/error.h"
 
@@ -14,10 +17,17 @@ NameLock::NameLock(const Path& file)
   }
 }
 
+// Where the folder may not be written, the user is told of the file that he wants to change: the
+// lock file is none of his business.
 bool NameLock::Take(LockKind kind, Patience patience) {
-  if (locks_) return locks_->Lock(byte_, kind, patience);
-  if (kind == LockKind::Shared) return true;
-  throw Error("Cannot write " + file_.string() + ": its folder is missing or read-only.");
+  if (kind == LockKind::Shared) return !locks_ || locks_->Lock(byte_, kind, patience);
+  if (!locks_) {
+    throw Error("Cannot write " + file_.string() + ": its folder is missing or read-only.");
+  }
+  if (!locks_->IsWritable()) {
+    throw Error("Cannot write " + file_.string() + ": " + std::strerror(EACCES) + ".");
+  }
+  return locks_->Lock(byte_, kind, patience);
 }
 
 }  // namespace vantorel

@@ -50,6 +50,11 @@ void Replacement::Append(std::string_view bytes) {
   flushed_ = false;
 }
 
+void Replacement::Write(uint64_t offset, std::string_view bytes) {
+  OnDraftOf(target_, draft_, [&] { draft_.Write(offset, bytes); });
+  flushed_ = false;
+}
+
 void Replacement::AppendFile(const Path& source) {
   constexpr size_t kChunk = 1 << 20;
   const File file(Resolve(source), File::Mode::Read);

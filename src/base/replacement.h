@@ -19,6 +19,8 @@ class Replacement {
   File& Draft() { return draft_; }
 
   void Append(std::string_view bytes);
+  // Writes at a place of the caller's choosing, apart from where Append() goes on.
+  void Write(uint64_t offset, std::string_view bytes);
   void AppendFile(const Path& source);
   // Puts the draft on the disk. Work on several files flushes them all before it commits the first.
   void Flush();

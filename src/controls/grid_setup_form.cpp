@@ -64,9 +64,10 @@ void TGridSetupForm::FormShow() {
   save_on_close_ = true;
 }
 
-// A failure is reported, and does not hold the user in the dialog.
+// A layout that cannot be saved keeps the dialog open once, so that the user learns of it before
+// his arrangement is gone; closing again leaves without saving.
 void TGridSetupForm::FormClose() {
-  if (std::exchange(save_on_close_, false)) Guard(this, [this] { SaveGridLayout(); });
+  if (std::exchange(save_on_close_, false)) SaveGridLayout();
 }
 
 void TGridSetupForm::LoadGridLayout() {

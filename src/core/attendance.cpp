@@ -19,8 +19,8 @@ Attendance::Attendance(AppContext& context)
       SharedSetupTable["S_INUSE"].Set("1");
       SharedSetupTable["S_LOG_DATE"].Set(context_.Today());
     });
-  } catch (const Error&) {
-    throw Error("Error updating user file.");
+  } catch (const Error& error) {
+    throw Error(std::string("Error updating user file.\n\n") + error.what());
   }
 }
 

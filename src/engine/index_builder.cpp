@@ -90,7 +90,7 @@ void BuildIndex(Replacement& index, const TableHeader& header, const std::vector
     std::string blocks;
     Level level = AppendNodes(Sorted(entries[i], format.length), format, true, next_page, blocks);
     while (level.links.size() > 1) level = AppendNodes(level, format, false, next_page, blocks);
-    index.Draft().Write(next_page * kPageSize, blocks);
+    index.Write(next_page * kPageSize, blocks);
     next_page += blocks.size() / kPageSize;
     PutText(front, tags_at + i * kBlockSize,
             mdx::TagHeader(compiled[i], level.links.front(), !entries[i].links.empty()));

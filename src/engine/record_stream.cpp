@@ -33,7 +33,7 @@ const TableHeader& RecordWriter::Finish() {
   if (finished_) return header_;
   header_ = header_.Next(count_);
   replacement_.Append(buffer_ += kEndOfTable);
-  replacement_.Draft().Write(0, header_.Head());
+  replacement_.Write(0, header_.Head());
   replacement_.Flush();
   finished_ = true;
   return header_;

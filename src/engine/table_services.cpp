@@ -42,7 +42,7 @@ void ReplaceTable(const Path& table, TableHeader header, const std::vector<TagDe
 
 void CopyIndex(const Path& source_table, Replacement& copy) {
   copy.AppendFile(mdx::PathBeside(source_table));
-  copy.Draft().Write(mdx::kTableNameAt, mdx::TableName(copy.Target()));
+  copy.Write(mdx::kTableNameAt, mdx::TableName(copy.Target()));
   copy.Flush();
 }
 

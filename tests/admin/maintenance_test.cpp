@@ -1,5 +1,6 @@
 #include "admin/maintenance_fixture.h"
 #include "base/replacement.h"
+#include "dataset/text.h"
 #include "engine/table_services.h"
 #include "files/failures.h"
 
@@ -100,6 +101,33 @@ TEST_F(Maintenance, AFailedZapIsNotCalledCompleted) {
     ExpectMessage(Msg::ConfirmZap, Answer::Yes);
     ExpectMessage(Msg::TableFailed, Answer::Ok, "PMAIN.DBF");
     Click(form, "ZapBtn");
+  });
+}
+
+// The new files are written as drafts beside the old ones; the user hears of the table's own.
+TEST_F(Maintenance, AFullDiskIsToldByTheTablesFilesAndLeavesThemWhole) {
+  const TableRef mail = admin.Common("MAIL.DBF");
+  const auto contents = [&] {
+    std::vector<std::string> files;
+    for (const Path& file : ListFiles(admin.Folders.CommonDataDir, "MAIL*"))
+      files.push_back(file.filename().string() + ReadWholeFile(file));
+    return files;
+  };
+  Maintain(Start(), [&](QDialog& form) {
+    ChooseItem(form, "ModeGroup", kCommon);
+    Select(form, {"MAIL.DBF"});
+    const std::vector<std::string> before = contents();
+    RefuseEveryChange("No space left on device");
+    const std::pair<QString, Path> cases[] = {
+        {"RebuildBtn", IndexOf(mail)}, {"PackBtn", mail.path}, {"ReIndexBtn", IndexOf(mail)}};
+    for (const auto& [button, first_written] : cases) {
+      if (button == "PackBtn") ExpectMessage(Msg::ConfirmPack, Answer::Yes);
+      ExpectMessage("MAIL.DBF: Cannot write " + FromPath(first_written) +
+                    ": No space left on device.");
+      Click(form, button);
+    }
+    WatchFileChanges({});
+    EXPECT_EQ(contents(), before);
   });
 }
 

@@ -118,10 +118,13 @@ TEST_F(GridLayoutTest, DefaultsForgetsTheLayoutEvenOfAWindowThatNotesItsOwn) {
   EXPECT_EQ(Stored(), "");
 }
 
-TEST_F(GridLayoutTest, ALayoutThatCannotBeSavedIsReported) {
+TEST_F(GridLayoutTest, ALayoutThatCannotBeSavedIsReportedAndTheSecondCloseLeaves) {
   WatchFileChanges([](const FileChange&) { throw Error("The disk is full."); });
   Edit([&](QDialog& dialog) {
     ExpectMessage("The disk is full.");
+    Click(dialog, "ExitBtn");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(Find<QListWidget>(dialog, "VisibleFields").count(), 3);
     Click(dialog, "ExitBtn");
   });
   EXPECT_EQ(Stored(), "");

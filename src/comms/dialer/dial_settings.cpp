@@ -98,8 +98,8 @@ DialSettings ReadDialSettings(AppContext& context) {
     TakeModemType(settings, modem);
   } catch (const Refusal&) {
     throw;
-  } catch (const Error&) {
-    context.Refuse(failure);
+  } catch (const Error& error) {
+    context.Refuse(failure, QString("\n\n") + error.what());
   }
   return settings;
 }

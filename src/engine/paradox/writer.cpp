@@ -64,7 +64,7 @@ void Writer::Add(const std::vector<Value>& values) {
 
 void Writer::Commit() {
   if (!records_.empty()) AppendBlock(true);
-  replacement_.Draft().Write(0, Header());
+  replacement_.Write(0, Header());
   replacement_.Commit();
 }
 

@@ -126,8 +126,8 @@ TEST_F(DialerTest, AModemThatIsUnpluggedMissingOrOfNoKnownTypeIsReported) {
   ExpectMessage(Msg::ModemNotResponding);
   Choose(Main(), "DialItem");
 
-  const auto expect_no_dialling = [&](Msg reason) {
-    ExpectMessage(reason);
+  const auto expect_no_dialling = [&](Msg reason, const QString& naming = {}) {
+    ExpectMessage(reason, Answer::Ok, naming);
     Run("DialItem", "DialerForm", [&](QDialog& dialer) {
       EXPECT_FALSE(Find(dialer, "DialBtn").isEnabled());
       Click(dialer, "CloseBtn");
@@ -136,12 +136,12 @@ TEST_F(DialerTest, AModemThatIsUnpluggedMissingOrOfNoKnownTypeIsReported) {
   office.ChangeUser("ADMIN", {{"MO_ID", 9}});
   expect_no_dialling(Msg::ModemTypeMissing);
   RemoveFile(admin.Common("MODEM.DBF").path);
-  expect_no_dialling(Msg::ModemTypeUnreadable);
+  expect_no_dialling(Msg::ModemTypeUnreadable, "MODEM.DBF: No such file");
 }
 
 TEST_F(DialerTest, AUserWhoseSettingsAreGoneOrUnreadableCannotDial) {
-  const auto expect_no_dialling = [&](Msg reason) {
-    ExpectMessage(reason);
+  const auto expect_no_dialling = [&](Msg reason, const QString& naming = {}) {
+    ExpectMessage(reason, Answer::Ok, naming);
     ExpectDialog("MDialerForm", [](QDialog& dialer) {
       EXPECT_FALSE(Find(dialer, "DialBtn").isEnabled());
       Type("555\n");
@@ -152,7 +152,7 @@ TEST_F(DialerTest, AUserWhoseSettingsAreGoneOrUnreadableCannotDial) {
   Table(admin.Users()).DeleteAll("S_USER_ID", {admin.User.CurrentUserId});
   expect_no_dialling(Msg::DialSettingsMissing);
   RemoveFile(admin.Users().path);
-  expect_no_dialling(Msg::DialSettingsUnreadable);
+  expect_no_dialling(Msg::DialSettingsUnreadable, "SETUP.DBF: No such file");
   EXPECT_EQ(modem.Received(), "");
 }
 
