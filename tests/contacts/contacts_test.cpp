@@ -271,6 +271,36 @@ TEST_F(ContactsTest, EachViewShowsWhatItsUsersAllow) {
   Choose(form, "UndeleteRecords");
 }
 
+// The notification and the quick person entry take the contact as it is being typed, and while it
+// is, the view stays as it was.
+TEST_F(ContactsTest, AContactBeingTypedIsNotifiedAndGetsANewPerson) {
+  auto& form = Open<TContactsForm>(admin);
+  Click(form, "NavigatorInsert");
+  for (const char* control : {"UserName", "FilterCombo"})
+    EXPECT_FALSE(Find(form, control).isEnabled()) << control;
+  for (const char* command : {"FiltersItem", "UndeleteRecords"})
+    EXPECT_FALSE(Find<QAction>(form, command).isEnabled()) << command;
+  Type("ac\t");
+  ExpectDialog("SmallPeopleForm", [](QDialog&) { Type("brown\tanna\n"); });
+  Choose(form, "NewPerson");
+  Fill(form, "Person2LookupCombo", "bro\n");
+  Fill(form, "NMED_ID", "tel\n");
+  Fill(form, "NSUBJ_ID", "off\n");
+  Fill(form, "N_NOTES", "Wants a price.");
+  ExpectDialog("SendMailForm", [](QDialog& dialog) {
+    EXPECT_EQ(TextOf(dialog, "SubjectEdit"), "\"ACME / BROWN ANNA\"");
+    EXPECT_EQ(TextOf(dialog, "MailText"), "\"TELEPHONE / OFFER\"\n\"Wants a price.\"");
+    dialog.close();
+  });
+  Click(form, "NotifyBtn");
+  Click(form, "NavigatorPost");
+  EXPECT_EQ(Contact()["N_P_ID_2"].AsInteger(), smith + 1);
+  EXPECT_EQ(Contact()["M_ID"].AsInteger(), 0) << "no mail was sent";
+  for (const char* control : {"UserName", "FilterCombo"})
+    EXPECT_TRUE(Find(form, control).isEnabled()) << control;
+  EXPECT_TRUE(Find<QAction>(form, "FiltersItem").isEnabled());
+}
+
 TEST_F(ContactsTest, AttachmentsFollowTheirOwnContact) {
   auto& form = Open<TContactsForm>(admin);
   Click(form, "NavigatorInsert");

@@ -104,10 +104,69 @@ TEST_F(DeliveriesTest, JobsAreSortedNarrowedAndTotalled) {
   }
   Fill(form, "CourierFilter", "riv\n");
   EXPECT_EQ(Ids(form), "32");
+  Choose(form, "ZipCode");
+  EXPECT_EQ(Ids(form), "23") << "his jobs only, by postcode";
+  Choose(form, "DateFrom");
   Fill(form, "ScheduleDate", "never");
   ExpectMessage(Msg::DateFilterFailed);
   ChooseItem(form, "RadioGroupFilter", 1);
   EXPECT_EQ(Ids(form), "32");
+}
+
+// A template gives each job made from it its own id; while one is being entered, what works on the
+// jobs in view rests.
+TEST_F(DeliveriesTest, ATemplateMakesNumberedJobsThatShowTheirHours) {
+  AddRecord(admin, admin.Deliveries(), "R_ID",
+            {{"R_KEEP", true},
+             {"C_ID", acme},
+             {"R_NOTES", "weekly"},
+             {"R_TIMEFROM", "0930"},
+             {"R_TIME_TO", "1100"}});
+  AddJob(10, 11, {{"R_TIMEFROM", "0800"}});
+  auto& form = Open<TCourrierForm>(admin);
+  for (int copy = 0; copy < 2; ++copy) {
+    ChooseItem(form, "Tabs", 1);
+    DoubleClick(Jobs(form), Jobs(form).CellRect(2, 0).center());
+    EXPECT_EQ(Find<QTabBar>(form, "Tabs").currentIndex(), 0);
+    EXPECT_FALSE(Find<QMenu>(form, "Sort").menuAction()->isEnabled());
+    for (const char* command :
+         {"AssignDates", "PrintPreview", "MarkAsCompleted", "UndeleteRecords"})
+      EXPECT_FALSE(Find<QAction>(form, command).isEnabled()) << command;
+    for (const char* control : {"CourierFilter", "RadioGroupFilter"})
+      EXPECT_FALSE(Find(form, control).isEnabled()) << control;
+    Fill(form, "R_DATEFROM", "20/3/2026");
+    Click(form, "NavigatorPost");
+  }
+  for (const RecordId copy : {3, 4}) {
+    EXPECT_EQ(Job(copy)["R_NOTES"].AsString(), "weekly") << copy;
+    EXPECT_FALSE(Job(copy)["R_KEEP"].AsBoolean()) << copy;
+  }
+  EXPECT_TRUE(Find(form, "CourierFilter").isEnabled());
+  QStringList hours;
+  for (const QStringList& row : Jobs(form).ShownTexts()) hours << row[4] + ' ' + row.last();
+  EXPECT_THAT(hours, testing::ElementsAre("08:00 2", "09:30-11:00 3", "09:30-11:00 4"));
+}
+
+// A job that has its day keeps it; its assigner is told even when its company has gone.
+TEST_F(DeliveriesTest, CompletingKeepsAGivenDayAndTellsTheAssigner) {
+  AddJob(
+      12, 12,
+      {{"R_DONETDAY", March(8)}, {"R_REGISTER", true}, {"C_ID", acme + 1000}, {"R_P_ID_1", tom}});
+  AddJob(12, 12);
+  auto& form = Open<TCourrierForm>(admin);
+  Pick(form, {0, 1});
+  ExpectDialog("MarkCompletedForm", [](QDialog& dialog) { Click(dialog, "UpdateBtn"); });
+  Choose(form, "MarkAsCompleted");
+  EXPECT_EQ(Ids(form), "");
+  EXPECT_TRUE(Job(1)["R_DONE"].AsBoolean());
+  EXPECT_EQ(Job(1)["R_DONETDAY"].AsDate(), March(8));
+  EXPECT_EQ(Job(2)["R_DONETDAY"].AsDate(), March(10));
+  const std::vector<Record> mail = RowsOf(admin.Common("MAIL.DBF"));
+  ASSERT_EQ(mail.size(), 1U) << "only the registered job is told";
+  EXPECT_EQ(mail[0]["M_SUBJECT"].AsString(), "\"\"");
+  EXPECT_EQ(mail[0]["M_TO"].AsInteger(), tom);
+  EXPECT_EQ(mail[0]["M_APP"].AsInteger(), 3);
+  EXPECT_EQ(mail[0]["M_USERS_TO"].AsString(), "1,|");
 }
 
 TEST_F(DeliveriesTest, AssigningTellsHowFarItGot) {
