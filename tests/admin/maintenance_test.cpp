@@ -110,6 +110,11 @@ TEST_F(Maintenance, RepairMendsCountersAndBlankRowsAndHasRemindersSentAgain) {
   Delete(admin.Common("US_GROUP.DBF"), "UG_ID", 0);
   for (const char* table : {"SETUP.DBF", "MAIL.DBF", "PTM.DBF"})
     SetCounter(admin.CommonCounters(), table, 40);
+  {
+    Table counters(admin.CommonCounters(), "FILE");  // a table without its row is passed over
+    ASSERT_TRUE(counters.FindKey({"LABEL.DBF"}));
+    counters.Delete();
+  }
   const TableRef schedule = admin.Common("PTM.DBF");
   AddRow(schedule, {{"T_ID", 7}, {"T_REMINDFL", true}, {"T_NOTIFIED", true}});
   Maintain(Start(), [&](QDialog& form) {
@@ -117,7 +122,7 @@ TEST_F(Maintenance, RepairMendsCountersAndBlankRowsAndHasRemindersSentAgain) {
     Select(form, {"MAIN"});
     Complete(form, "RepairBtn");
     ChooseItem(form, "ModeGroup", kCommon);
-    Select(form, {"MAIL.DBF", "PTM.DBF", "SETUP.DBF", "US_GROUP.DBF"});
+    Select(form, {"LABEL.DBF", "MAIL.DBF", "PTM.DBF", "SETUP.DBF", "US_GROUP.DBF"});
     Complete(form, "RepairBtn");
   });
   EXPECT_EQ(RowsOf(admin.Companies()).size(), 2U);
