@@ -103,6 +103,42 @@ TEST_F(Maintenance, AFailedZapIsNotCalledCompleted) {
   });
 }
 
+TEST_F(Maintenance, ATableThatCannotBeWrittenIsToldAndLeftWholeWhileTheOthersAreDone) {
+  const struct {
+    const char* button;
+    std::optional<Msg> question;
+    int reports;  // Zap rebuilds the indexes afterwards, and fails at the table again
+  } kCases[] = {{"ReIndexBtn", {}, 1},
+                {"RebuildBtn", {}, 1},
+                {"RepairBtn", {}, 1},  // which ends at the first table that fails
+                {"PackBtn", Msg::ConfirmPack, 1},
+                {"ZapBtn", Msg::ConfirmZap, 2}};
+  const RecordId company = AddCompany("GONE");
+  Delete(admin.Companies(), "C_ID", company);
+  AddRow(admin.People(), {{"P_ID", 5}, {"P_L_NAME", "KEPT"}});
+  Delete(admin.People(), "P_ID", 5);
+  TMainForm& main = Start();
+  for (const auto& [button, question, reports] : kCases) {
+    const std::string people = ReadWholeFile(admin.People().path);
+    const std::string index = ReadWholeFile(IndexOf(admin.People()));
+    Maintain(main, [&](QDialog& form) {
+      Select(form, {"MAIN"});
+      WatchFileChanges([](const FileChange& change) {
+        if (change.path.filename().string().starts_with("PMAIN"))
+          throw Error("Cannot write " + change.path.string() + ": Permission denied.");
+      });
+      if (question) ExpectMessage(*question, Answer::Yes);
+      for (int i = 0; i < reports; ++i) ExpectMessage("PMAIN.DBF");
+      Click(form, button);
+      WatchFileChanges({});
+    });
+    EXPECT_EQ(ReadWholeFile(admin.People().path), people) << button;
+    EXPECT_EQ(ReadWholeFile(IndexOf(admin.People())), index) << button;
+  }
+  EXPECT_EQ(RowsOf(admin.Companies()).size(), 2U);  // packed, then zapped
+  EXPECT_EQ(Table(admin.Companies()).RecordCount(), 2);
+}
+
 TEST_F(Maintenance, RepairMendsCountersAndBlankRowsAndHasRemindersSentAgain) {
   AddRow(admin.Companies(), {{"C_ID", 70000}});
   Delete(admin.Companies(), "C_ID", 70000);
