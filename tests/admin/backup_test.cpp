@@ -100,6 +100,40 @@ TEST_F(Backup, NothingIsCopiedWithoutRoomAndExactlyEnoughWillDo) {
   });
 }
 
+TEST_F(Backup, NothingUnchosenOrUnconfirmedIsCopiedAndAnIncompleteBackupIsRestoredNowhere) {
+  Maintain(Start(), [&](QDialog& form) {
+    Select(form, {"MAIN"});
+    Click(form, "BackupBtn");
+    RemoveFile(backup / "NMAIN.MDX");
+    ReplaceFile(admin.People().path, "changed since the backup");
+    const Files before = FilesIn(office.Root());
+    const struct {
+      const char* mode;
+      QStringList chosen;
+      Answer answer;
+      const char* error;  // told instead of the completion
+    } kCases[] = {{"nothing chosen", {}, Answer::Yes, nullptr},
+                  {"not confirmed", {"MAIN"}, Answer::No, nullptr},
+                  {"a file missing", {"MAIN"}, Answer::Yes, "NMAIN.MDX"}};
+    for (const auto& [what, chosen, answer, error] : kCases) {
+      ExpectDialog("RestoreForm", [&](QDialog& restore) {
+        Select(restore, chosen);
+        ExpectMessage(Msg::ConfirmRestore, answer);
+        if (error != nullptr) ExpectMessage(error);
+        Click(restore, "RestoreBtn");
+        Click(restore, "ExitBtn");
+      });
+      Click(form, "RestoreBtn");
+      EXPECT_EQ(FilesIn(office.Root()), before) << what;
+    }
+    Select(form, {});
+    Click(form, "BackupBtn");
+    ExpectMessage(Msg::ConfirmPack, Answer::No);
+    Click(form, "PackBtn");
+    EXPECT_EQ(FilesIn(office.Root()), before);
+  });
+}
+
 TEST_F(Backup, AFailureAtAnyFileChangesNothing) {
   const WorkFolder folder{WorkMode::Databases, live};
   BackupOf(folder, {"MAIN"}).Run(admin);

@@ -131,6 +131,42 @@ TEST_F(Maintenance, AFullDiskIsToldByTheTablesFilesAndLeavesThemWhole) {
   });
 }
 
+TEST_F(Maintenance, ATableThatCannotBeWrittenIsToldAndLeftWholeWhileTheOthersAreDone) {
+  const struct {
+    const char* button;
+    std::optional<Msg> question;
+    int reports;  // Zap rebuilds the indexes afterwards, and fails at the table again
+  } kCases[] = {{"ReIndexBtn", {}, 1},
+                {"RebuildBtn", {}, 1},
+                {"RepairBtn", {}, 1},  // which ends at the first table that fails
+                {"PackBtn", Msg::ConfirmPack, 1},
+                {"ZapBtn", Msg::ConfirmZap, 2}};
+  const RecordId company = AddCompany("GONE");
+  Delete(admin.Companies(), "C_ID", company);
+  AddRow(admin.People(), {{"P_ID", 5}, {"P_L_NAME", "KEPT"}});
+  Delete(admin.People(), "P_ID", 5);
+  TMainForm& main = Start();
+  for (const auto& [button, question, reports] : kCases) {
+    const std::string people = ReadWholeFile(admin.People().path);
+    const std::string index = ReadWholeFile(IndexOf(admin.People()));
+    Maintain(main, [&](QDialog& form) {
+      Select(form, {"MAIN"});
+      WatchFileChanges([](const FileChange& change) {
+        if (change.path.filename().string().starts_with("PMAIN"))
+          throw Error("Cannot write " + change.path.string() + ": Permission denied.");
+      });
+      if (question) ExpectMessage(*question, Answer::Yes);
+      for (int i = 0; i < reports; ++i) ExpectMessage("PMAIN.DBF");
+      Click(form, button);
+      WatchFileChanges({});
+    });
+    EXPECT_EQ(ReadWholeFile(admin.People().path), people) << button;
+    EXPECT_EQ(ReadWholeFile(IndexOf(admin.People())), index) << button;
+  }
+  EXPECT_EQ(RowsOf(admin.Companies()).size(), 2U);  // packed, then zapped
+  EXPECT_EQ(Table(admin.Companies()).RecordCount(), 2);
+}
+
 TEST_F(Maintenance, RepairMendsCountersAndBlankRowsAndHasRemindersSentAgain) {
   AddRow(admin.Companies(), {{"C_ID", 70000}});
   Delete(admin.Companies(), "C_ID", 70000);
@@ -138,6 +174,11 @@ TEST_F(Maintenance, RepairMendsCountersAndBlankRowsAndHasRemindersSentAgain) {
   Delete(admin.Common("US_GROUP.DBF"), "UG_ID", 0);
   for (const char* table : {"SETUP.DBF", "MAIL.DBF", "PTM.DBF"})
     SetCounter(admin.CommonCounters(), table, 40);
+  {
+    Table counters(admin.CommonCounters(), "FILE");  // a table without its row is passed over
+    ASSERT_TRUE(counters.FindKey({"LABEL.DBF"}));
+    counters.Delete();
+  }
   const TableRef schedule = admin.Common("PTM.DBF");
   AddRow(schedule, {{"T_ID", 7}, {"T_REMINDFL", true}, {"T_NOTIFIED", true}});
   Maintain(Start(), [&](QDialog& form) {
@@ -145,7 +186,7 @@ TEST_F(Maintenance, RepairMendsCountersAndBlankRowsAndHasRemindersSentAgain) {
     Select(form, {"MAIN"});
     Complete(form, "RepairBtn");
     ChooseItem(form, "ModeGroup", kCommon);
-    Select(form, {"MAIL.DBF", "PTM.DBF", "SETUP.DBF", "US_GROUP.DBF"});
+    Select(form, {"LABEL.DBF", "MAIL.DBF", "PTM.DBF", "SETUP.DBF", "US_GROUP.DBF"});
     Complete(form, "RepairBtn");
   });
   EXPECT_EQ(RowsOf(admin.Companies()).size(), 2U);
