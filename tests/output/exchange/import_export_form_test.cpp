@@ -78,6 +78,34 @@ TEST_F(ImportExportFormTest, ImportsPairedFieldsAfterABackup) {
   EXPECT_TRUE(Exists(backup / "RESOURCE/COUNTRY.MDX"));
 }
 
+TEST_F(ImportExportFormTest, TheFirstLineNamesTheFieldsToPairWith) {
+  using Steps = std::function<void(QDialog&)>;
+  const std::tuple<const char*, Steps, QStringList> cases[] = {
+      {"a;b;c\r\nd;e;f\r\n",
+       [](QDialog& form) {
+         Fill(form, "CustomEdit2", ";");
+         Click(form, "TitlesCheck");
+       },
+       {"FIELD #1", "FIELD #2", "FIELD #3"}},
+      {"\"x\";\"y\"\r\n\"1\";\"2\"\r\n",
+       [](QDialog& form) {
+         Fill(form, "CustomEdit2", ";");
+         ChooseItem(form, "TextDelCombo", 2);
+       },
+       {"x", "y"}},
+      {"x\ty\r\n", [](QDialog& form) { ChooseItem(form, "FieldDelCombo", 2); }, {"x", "y"}},
+  };
+  for (const auto& [first_lines, steps, names] : cases) {
+    ReplaceFile(file, first_lines);
+    InImportDialog(admin, [&](QDialog& form) {
+      ChooseItem(form, "FileTypeGroup", 0);
+      steps(form);
+      ChooseFile(form);
+      EXPECT_EQ(ItemsOf(form, "FieldsList"), names) << first_lines;
+    });
+  }
+}
+
 TEST_F(ImportExportFormTest, StopEndsTheImportWithoutAMessage) {
   ReplaceFile(file, "Name\nA\nB\nC\n");
   InImportDialog(admin, [&](QDialog& form) {
@@ -199,6 +227,74 @@ TEST_F(ImportExportFormTest, ExportsAReportWithSavedSettings) {
   const QStringList titles =
       TitlesOf(ReportSource::Companies, {"company.C_NAME", "company.C_CITY"});
   EXPECT_EQ(ReadWholeFile(file), ToStored(titles.join('|') + "|\r\nACME|PATRAS|\r\n"));
+}
+
+TEST_F(ImportExportFormTest, TheDelimiterChoicesShapeTheExportedLines) {
+  AddCompany("A,B", {{"C_CITY", "-C"}});
+  TReportForm& report = OpenReport(ReportSource::Companies, {"company.C_NAME", "company.C_CITY"});
+  Choose(report, "SeeReport");
+  const QStringList titles =
+      TitlesOf(ReportSource::Companies, {"company.C_NAME", "company.C_CITY"});
+  const QString name = titles[0], city = titles[1];
+  using Steps = std::function<void(QDialog&)>;
+  const auto ascii = [](const Steps& more) {
+    return [more](QDialog& form) {
+      ChooseItem(form, "FileTypeGroup", 0);
+      more(form);
+    };
+  };
+  const std::pair<Steps, QString> cases[] = {
+      {[](QDialog&) {}, name + ',' + city + "\r\n\"A,B\",'-C\r\n"},
+      {ascii([](QDialog&) {}), name + ',' + city + "\r\n\"A,B\",'-C\r\n"},
+      {ascii([](QDialog& form) { ChooseItem(form, "TextDelCombo", 1); }),
+       '\'' + name + "','" + city + "'\r\n'\"A,B\"',''-C'\r\n"},
+      // A character of his own puts the list's choice aside, and the list puts his aside.
+      {ascii([](QDialog& form) {
+         ChooseItem(form, "TextDelCombo", 2);
+         Fill(form, "CustomEdit1", "#");
+         EXPECT_EQ(Find<QComboBox>(form, "TextDelCombo").currentIndex(), 0);
+       }),
+       '#' + name + "#,#" + city + "#\r\n#\"A,B\"#,#'-C#\r\n"},
+      {ascii([](QDialog& form) {
+         Fill(form, "CustomEdit1", "#");
+         ChooseItem(form, "TextDelCombo", 1);
+         EXPECT_EQ(TextOf(form, "CustomEdit1"), "");
+         ChooseItem(form, "TextDelCombo", 0);
+       }),
+       name + ',' + city + "\r\n\"A,B\",'-C\r\n"},
+      {ascii([](QDialog& form) {
+         ChooseItem(form, "FieldDelCombo", 2);
+         ChooseItem(form, "RecordDelCombo", 4);
+       }),
+       name + '\t' + city + "\t\r\nA,B\t-C\t\r\n"},
+      {ascii([](QDialog& form) {
+         Fill(form, "CustomEdit2", ";");
+         Fill(form, "CustomEdit2", "");
+         Click(form, "TitlesCheck");
+       }),
+       "\"A,B\",'-C\r\n"},
+      // Another file type starts again from its own delimiters.
+      {ascii([](QDialog& form) {
+         ChooseItem(form, "TextDelCombo", 1);
+         ChooseItem(form, "FieldDelCombo", 3);
+         ChooseItem(form, "FileTypeGroup", 3);
+         EXPECT_FALSE(Find(form, "TextDelCombo").isVisible());
+         EXPECT_FALSE(Find(form, "TitlesCheck").isVisible());
+       }),
+       name + ',' + city + "\r\n\"A,B\",'-C\r\n"},
+  };
+  for (const auto& [steps, lines] : cases) {
+    RemoveFile(file);
+    ExpectDialog("ImportExportForm", [&](QDialog& form) {
+      steps(form);
+      ChooseFile(form);
+      ExpectMessage(Msg::ExchangeDone, Answer::Ok, "1");
+      Click(form, "GoBtn");
+      Click(form, "CloseBtn");
+    });
+    Choose(report, "ExportReport");
+    EXPECT_EQ(FromStored(ReadWholeFile(file)), lines);
+  }
 }
 
 }  // namespace

@@ -79,8 +79,8 @@ TEST_F(ReportFormTest, WorksFromTheKeyboardInAnyLanguage) {
 
 TEST_F(ReportFormTest, SaysWhyThereIsNoReport) {
   TReportForm& form = OpenReport(PeopleAndCompanies, {});
-  for (const char* command :
-       {"PrintButton", "PreviewReport", "PrintSetupButton", "PageSetupButton", "SaveReport"}) {
+  for (const char* command : {"PrintButton", "PreviewReport", "PrintSetupButton", "PageSetupButton",
+                              "SaveReport", "Design", "ExportReport"}) {
     ExpectMessage(Msg::RunReportFirst);
     Choose(form, command);
   }

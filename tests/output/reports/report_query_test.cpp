@@ -96,6 +96,10 @@ TEST_F(ReportQueryTest, FiltersSelectWhatTheirLabelsSay) {
   const std::tuple<ReportSource, Choices, QString> cases[] = {
       {Companies, {{"C_NAME", Range(irish, irish)}}, irish},
       {Companies, {{"C_NAME", Range("\") OR (\"", "")}}, irish + "|ΡΟΔΟΣ|ΣΑΜΟΣ"},
+      // Were they spliced into the query, these would select every company.
+      {Companies, {{"C_NAME", Range("Ω\") OR (\"A\" = \"A", "")}}, ""},
+      {Companies, {{"C_NAME", Range("", "A\") OR (\"A\" <> \"")}}, ""},
+      {Companies, {{"C_NAME", Range("Ω' OR 'A' = 'A", "")}}, ""},
       {Companies, {{"C_NAME", Range("Ρ", "Ρ")}}, "ΡΟΔΟΣ"},
       {Companies, {{"C_E_MAIL", Range("", "INFO")}}, "info@rodos"},
       {Companies, {{"COUNTRY_NM", Descending}, {"S_USERNAME", {}}}, "IRELAND:|GREECE:BORIS|:"},
