@@ -99,10 +99,11 @@ void TGridSetupForm::FixedColsEditChange() {
   FixedColsEdit->selectAll();  // so that the next digit replaces it
 }
 
+// Like a failed save, a failed reset is reported and closes the dialog; the layout is not saved.
 void TGridSetupForm::DefaultBtnClick() {
-  Context().Settings().Write(SettingOf(LayoutKind), {});
-  Inform(Msg::TakesEffectAtNextStart);
   save_on_close_ = false;
+  if (Guard(this, [this] { Context().Settings().Write(SettingOf(LayoutKind), {}); }))
+    Inform(Msg::TakesEffectAtNextStart);
   accept();
 }
 

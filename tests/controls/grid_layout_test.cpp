@@ -118,13 +118,18 @@ TEST_F(GridLayoutTest, DefaultsForgetsTheLayoutEvenOfAWindowThatNotesItsOwn) {
   EXPECT_EQ(Stored(), "");
 }
 
-TEST_F(GridLayoutTest, ALayoutThatCannotBeSavedIsReported) {
+TEST_F(GridLayoutTest, ALayoutThatCannotBeSavedOrResetIsReportedAndTheDialogCloses) {
+  keeper->Save();
+  const QString saved = Stored();
   WatchFileChanges([](const FileChange&) { throw Error("The disk is full."); });
-  Edit([&](QDialog& dialog) {
-    ExpectMessage("The disk is full.");
-    Click(dialog, "ExitBtn");
-  });
-  EXPECT_EQ(Stored(), "");
+  for (const char* button : {"ExitBtn", "DefaultBtn"}) {
+    Edit([&](QDialog& dialog) {
+      ExpectMessage("The disk is full.");
+      Click(dialog, button);
+      EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_EQ(Stored(), saved) << button;
+  }
 }
 
 }  // namespace
