@@ -172,6 +172,25 @@ TEST_F(GridTest, OnlyAPlainLeftOrMiddlePressClearsTheSelection) {
   }
 }
 
+TEST_F(GridTest, AClickTellsTheGridCellOutsideAnEdit) {
+  QStringList told;
+  grid->OnMyMouseDown = [&](const QMouseEvent&, int column, int row) {
+    told << QString("%1,%2").arg(column).arg(row);
+  };
+  Click(*grid, Cell(1, 2));
+  Click(*grid, Cell(-1, 4));
+  Click(*grid, Cell(1, -1));  // the titles move and size columns
+  Type("x");
+  Click(*grid, Cell(0, 4));
+  EXPECT_THAT(told, ElementsAre("2,3", "0,5"));
+  EXPECT_EQ(Name(), "NAME 05");
+  people->Cancel();
+  grid->SetOptions(kDefaultGridOptions & ~dgColumnResize);
+  Click(*grid, Cell(2, -1));
+  EXPECT_THAT(told, ElementsAre("2,3", "0,5", "3,0"));
+  EXPECT_EQ(grid->SelectedField()->Name(), "P_DOB");
+}
+
 TEST_F(GridTest, APickedRowIsMarkedOnlyInItsScrollingCells) {
   Click(*grid, Cell(1, 3), Qt::ControlModifier);
   Press(Qt::Key_Down);
