@@ -123,8 +123,11 @@ std::vector<Field*> TKVDBGrid::ChooseColumns(const Dataset& data) const {
   return visible;
 }
 
+// A title does not widen its column, but a column is never narrower than one letter of it.
 int TKVDBGrid::ColumnWidth(int column) const {
-  return columns_[column]->DisplayWidth() * fontMetrics().horizontalAdvance('0') + 2 * kCellPadding;
+  const int text = columns_[column]->DisplayWidth() * fontMetrics().horizontalAdvance('0');
+  const int title = Has(dgTitles) ? QFontMetrics(TitleFont()).horizontalAdvance('W') : 0;
+  return std::max(text, title) + 2 * kCellPadding;
 }
 
 int TKVDBGrid::RowHeight() const { return fontMetrics().height() + 8; }

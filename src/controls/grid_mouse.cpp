@@ -19,6 +19,7 @@ void TKVDBGrid::mousePressEvent(QMouseEvent* event) {
   if (Data() == nullptr) return;
   const QPoint at = event->pos();
   if (LineAt(at.y()) >= 0 || !Has(dgColumnResize)) return PressCell(*event);
+  UpdateSelection(*event, false);
   if (event->button() != Qt::LeftButton) return;
   if (const std::optional<int> border = BorderAt(at)) {
     title_drag_ = {*border, true, *border};

@@ -94,8 +94,10 @@ void TKVDBGrid::PaintCell(QPainter& painter, int column, int line, bool picked) 
   const bool highlighted = current_row && (column == column_ || Has(dgRowSelect)) &&
                            (hasFocus() || Has(dgAlwaysShowSelection));
   const QColor accent = palette().highlight().color();
-  QColor ground =
-      (column < FixedColumnCount() ? palette().alternateBase() : palette().base()).color();
+  const bool fixed = column < FixedColumnCount();
+  // A picked row is marked in its scrolling cells; the fixed ones keep their colour.
+  picked = picked && !fixed;
+  QColor ground = (fixed ? palette().alternateBase() : palette().base()).color();
   if (picked || current_row) ground = Blend(ground, accent, picked ? 32 : 10);
 
   ClipTo(painter, column);

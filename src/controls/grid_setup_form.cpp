@@ -100,10 +100,12 @@ void TGridSetupForm::FixedColsEditChange() {
   FixedColsEdit->selectAll();  // so that the next digit replaces it
 }
 
+// A failed reset is reported and closes the dialog, and the layout is not saved either: the user
+// asked to be rid of it, and has arranged nothing that would be lost.
 void TGridSetupForm::DefaultBtnClick() {
-  Context().Settings().Write(SettingOf(LayoutKind), {});
-  Inform(Msg::TakesEffectAtNextStart);
   save_on_close_ = false;
+  if (Guard(this, [this] { Context().Settings().Write(SettingOf(LayoutKind), {}); }))
+    Inform(Msg::TakesEffectAtNextStart);
   accept();
 }
 

@@ -75,6 +75,22 @@ TEST_F(EditorsTest, DeleteAsksAndEnterDoesNotDelete) {
   EXPECT_FALSE(Find(*form, "NavigatorDelete").isEnabled());
 }
 
+TEST_F(EditorsTest, APostButtonRunsItsClickHandlerFirstWhichMayStopThePost) {
+  auto& post = Find<TKVDBButton>(*form, "NavigatorPost");
+  bool editing_then = false;
+  post.OnClick = [&] { editing_then = people->IsEditing(); };
+  Fill(*form, "P_L_NAME", "jones");
+  Click(post);
+  EXPECT_TRUE(editing_then);
+  EXPECT_EQ(Stored()["P_L_NAME"].AsString(), "JONES");
+
+  post.OnClick = [] { throw Abort(); };
+  Fill(*form, "P_L_NAME", "brown");
+  Click(post);
+  EXPECT_TRUE(people->IsEditing());
+  EXPECT_EQ(Stored()["P_L_NAME"].AsString(), "JONES");
+}
+
 TEST_F(EditorsTest, AMoveButtonActsForAnyButtonAndWhereverItIsLetGo) {
   for (const char* name : {"TAYLOR", "YOUNG"})
     AddRecord(admin, admin.People(), "P_ID", {{"P_L_NAME", name}});

@@ -130,5 +130,17 @@ TEST_F(GridLayoutTest, ALayoutThatCannotBeSavedIsReportedAndTheSecondCloseLeaves
   EXPECT_EQ(Stored(), "");
 }
 
+TEST_F(GridLayoutTest, DefaultsThatCannotBeWrittenAreReportedAndTheLayoutStays) {
+  keeper->Save();
+  const QString saved = Stored();
+  WatchFileChanges([](const FileChange&) { throw Error("The disk is full."); });
+  Edit([&](QDialog& dialog) {
+    ExpectMessage("The disk is full.");
+    Click(dialog, "DefaultBtn");
+    EXPECT_FALSE(dialog.isVisible());
+  });
+  EXPECT_EQ(Stored(), saved);
+}
+
 }  // namespace
 }  // namespace vantorel::test

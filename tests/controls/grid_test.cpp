@@ -130,8 +130,102 @@ TEST_F(GridTest, ControlClicksSelectRowsAndTitlesResizeAndMoveColumns) {
   DragAndDrop(*grid, border, *grid,
               border + QPoint(5 * grid->fontMetrics().horizontalAdvance('0'), 0));
   EXPECT_EQ((*people)["P_F_NAME"].DisplayWidth(), 17);
+  const QPoint wide = grid->CellRect(1, -1).topRight() + QPoint(0, 5);
+  DragAndDrop(*grid, wide, *grid, {grid->CellRect(1, -1).left() + 2, wide.y()});
+  EXPECT_EQ((*people)["P_F_NAME"].DisplayWidth(), 1);
+  const int titled = grid->CellRect(1, 0).width();
+  grid->SetOptions(kDefaultGridOptions & ~dgTitles);
+  EXPECT_GT(titled, grid->CellRect(1, 0).width()) << "a column keeps one letter of its title";
+  grid->SetOptions(kDefaultGridOptions);
+  (*people)["P_F_NAME"].SetDisplayWidth(12);
   DragAndDrop(*grid, Cell(2, -1), *grid, Cell(0, -1));
   EXPECT_EQ(grid->Columns().front()->Name(), "P_DOB");
+}
+
+TEST_F(GridTest, OnlyAPlainLeftOrMiddlePressClearsTheSelection) {
+  const auto press = [&](Qt::MouseButton button, QPoint at) {
+    QTest::mouseClick(grid->viewport(), button, {}, at);
+    Settle();
+  };
+  const QPoint title = Cell(1, -1);
+  const std::pair<std::function<void()>, QStringList> cases[] = {
+      // The second press of a double-click; the first is a click of its own.
+      {[&] {
+         SendMouse(*grid->viewport(), QEvent::MouseButtonDblClick, Cell(1, 5));
+         SendMouse(*grid->viewport(), QEvent::MouseButtonRelease, Cell(1, 5));
+       },
+       {"2", "3"}},
+      // The pop-up menu's commands act on the rows picked.
+      {[&] { press(Qt::RightButton, Cell(1, 5)); }, {"2", "3"}},
+      {[&] { press(Qt::RightButton, title); }, {"2", "3"}},
+      {[&] { press(Qt::MiddleButton, Cell(1, 5)); }, {}},
+      {[&] { Click(*grid, title); }, {}},
+      {[&] { Click(*grid, Cell(1, 2), Qt::ControlModifier); }, {"2"}},
+  };
+  for (int i = 0; const auto& [act, kept] : cases) {
+    SCOPED_TRACE(i++);
+    grid->SetSelectedIDs({});
+    Click(*grid, Cell(1, 1), Qt::ControlModifier);
+    Click(*grid, Cell(1, 2), Qt::ControlModifier);
+    act();
+    EXPECT_EQ(grid->SelectedIDs(), kept);
+  }
+}
+
+TEST_F(GridTest, AClickTellsTheGridCellOutsideAnEdit) {
+  QStringList told;
+  grid->OnMyMouseDown = [&](const QMouseEvent&, int column, int row) {
+    told << QString("%1,%2").arg(column).arg(row);
+  };
+  Click(*grid, Cell(1, 2));
+  Click(*grid, Cell(-1, 4));
+  Click(*grid, Cell(1, -1));  // the titles move and size columns
+  Type("x");
+  Click(*grid, Cell(0, 4));
+  EXPECT_THAT(told, ElementsAre("2,3", "0,5"));
+  EXPECT_EQ(Name(), "NAME 05");
+  people->Cancel();
+  grid->SetOptions(kDefaultGridOptions & ~dgColumnResize);
+  Click(*grid, Cell(2, -1));
+  EXPECT_THAT(told, ElementsAre("2,3", "0,5", "3,0"));
+  EXPECT_EQ(grid->SelectedField()->Name(), "P_DOB");
+}
+
+TEST_F(GridTest, APickedRowIsMarkedOnlyInItsScrollingCells) {
+  Click(*grid, Cell(1, 3), Qt::ControlModifier);
+  Press(Qt::Key_Down);
+  const QImage shown = grid->viewport()->grab().toImage();
+  const auto ground = [&](int column, int line) {
+    return shown.pixelColor(grid->CellRect(column, line).topLeft() + QPoint(2, 3));
+  };
+  EXPECT_EQ(ground(0, 3), ground(0, 5)) << "a fixed cell";
+  EXPECT_NE(ground(1, 3), ground(1, 5));
+}
+
+TEST_F(GridTest, LeavingTheGridWritesAndDropsOnlyWithItsOption) {
+  const auto leave = [&] { Focus(Find(*form, "Elsewhere")); };
+  const auto& cell_edit = Find<QLineEdit>(*grid, "CellEdit");
+  Press(Qt::Key_Insert);
+  leave();
+  EXPECT_FALSE(people->IsEditing()) << "an untouched new row";
+  EXPECT_EQ(people->CountRows(), 60);
+
+  Focus(*grid);
+  Type("\tMaria");
+  leave();
+  EXPECT_TRUE(people->IsEditing()) << "without a required field the row is not saved";
+  EXPECT_EQ(Name(), "NAME 01");
+  EXPECT_EQ((*people)["P_F_NAME"].AsString(), "Maria");
+  people->Cancel();
+
+  grid->SetOptions(kDefaultGridOptions & ~dgPostOnLooseFocus);
+  grid->RequiredField = &(*people)["P_L_NAME"];
+  Focus(*grid);
+  Type("Maria");
+  leave();
+  EXPECT_TRUE(people->IsEditing());
+  EXPECT_EQ((*people)["P_F_NAME"].AsString(), "ANNA");
+  EXPECT_EQ(cell_edit.text(), "Maria");
 }
 
 TEST_F(GridTest, ACellEditorGetsTheKeysOfItsColumn) {

@@ -84,6 +84,31 @@ TEST_F(LookupComboTest, TheMousePicksAndAMissingKeyShowsBlankAndIsKept) {
   Fill(*form, "CPOS_ID", "b");
   EXPECT_FALSE(position->IsDroppedDown());
   EXPECT_FALSE(Find(*position, "ComboButton").isEnabled());
+  position->SetShowButton(true);
+  EXPECT_TRUE(Find(*position, "ComboButton").isEnabled());
+}
+
+TEST_F(LookupComboTest, ANarrowComboNeverOpensItsList) {
+  position->setFixedWidth(20);
+  Fill(*form, "CPOS_ID", "b");
+  Press(Qt::Key_Down);
+  EXPECT_FALSE(position->IsDroppedDown());
+  position->setFixedWidth(21);
+  Press(Qt::Key_Down);
+  EXPECT_TRUE(position->IsDroppedDown());
+}
+
+TEST_F(LookupComboTest, AKeyIsNotLookedUpInAnotherOrderThanItsOwn) {
+  positions->SetIndexName("NAMEID");
+  try {
+    people->Next();
+    ADD_FAILURE() << "a key was looked up in the order of the names";
+  } catch (const Error& error) {
+    EXPECT_STREQ(error.what(), "CPOS_ID must be the lookup table's active index");
+  }
+  positions->SetIndexName({});
+  people->First();
+  EXPECT_EQ(position->text(), "MANAGER") << "a table in its own order is searched row by row";
 }
 
 TEST_F(LookupComboTest, ASearchBoxMovesItsTableToTheVeryRowPicked) {
