@@ -46,6 +46,13 @@ TEST_P(RightsTest, AGuestDoesWhatTheOwnerGrants) {
   if (!changes) ExpectMessage(Msg::RightNotGranted);
   Choose(*form, "TaskGroups");
 
+  Click(Tasks(), Task(0));
+  if (!adds) ExpectMessage(Msg::MayNotInsertEntry);
+  Press(Qt::Key_Insert);
+  EXPECT_EQ(Tasks().ShownTexts().size(), (sees ? 3 : 1) + (adds ? 1 : 0));
+  Press(Qt::Key_Escape);
+  EXPECT_EQ(Tasks().ShownTexts().size(), sees ? 3 : 1);
+
   if (sees) {
     ExpectMessage(Msg::MayNotEditEntry);
     DoubleClick(Tasks(), Task(1));
