@@ -68,7 +68,8 @@ TEST_F(FreeBusyTest, AFollowUpGetsOnlyAFreeSlotAmongTheUsersWhoAllowIt) {
     Click(grid, Cell(form, 6, 1));
     EXPECT_EQ(Listed(form), "MARIA PAPPA, ADMINISTRATOR, NIKOS @ PORT!");
     TakePicture(form, "free-busy");
-    DoubleClick(grid, Cell(form, 3, 1));
+    Click(grid, Cell(form, 3, 1));
+    Press(Qt::Key_Return);
   });
   ASSERT_TRUE(form.ShowModal());
   EXPECT_EQ(form.Picked().FreeBusyDate, March(11));
