@@ -21,7 +21,7 @@ DayPlan::DayPlan(const CurrentUser& viewer, RecordId schedule_user, QDate date, 
 
 void DayPlan::Enter(const Record& entry, const ScheduleRights& rights) {
   const std::optional<int> first = RowAt(entry["T_TIMETODO"]);
-  if (!first) return;
+  if (!first || !rights.ShowsBusyTime(entry)) return;
   slots_[*first].entry = entry;
   slots_[*first].text = rights.ShowDescription(entry) ? entry["T_DESCRIPT"].AsString() : QString();
   const std::optional<int> minutes = MinutesIn(entry["T_DURATODO"]);

@@ -31,7 +31,8 @@ class DayPlan {
   DayPlan() = default;
   DayPlan(const CurrentUser& viewer, RecordId schedule_user, QDate date, int interval_index);
 
-  // In the order of their times. One that does not begin exactly on a slot is left out.
+  // In the order of their times. One that does not begin exactly on a slot is left out, and so is
+  // one that the rights do not show as busy time.
   void Enter(const Record& entry, const ScheduleRights& rights);
 
   int Count() const { return static_cast<int>(slots_.size()); }

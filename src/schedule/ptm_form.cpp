@@ -156,6 +156,10 @@ void TPTMmainForm::ChooseUser() {
 void TPTMmainForm::ShowSchedule() {
   UserCombo->ShowKey(ViewedUserId);
   CalendarPanel->SetLookupID(ViewedUserId);
+  CalendarTable.ClearFilters();
+  CalendarTable.AddFilter(
+      [rights = rights_](const Record& entry) { return rights.ShowsBusyTime(entry); });
+  CalendarTable.ActivateFilters();
   ReminderDBGrid->OfferGroupsOf(ViewedUserId);
   ReminderDBGrid->SetSelectedIDs({});
   ShowStamp({});

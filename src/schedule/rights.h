@@ -21,6 +21,11 @@ class ScheduleRights {
   // Whether the task grid lists the entry, and whether its text may be shown or searched.
   bool MayList(const Record& entry) const { return SeeAll() || Wrote(entry); }
   bool ShowDescription(const Record& entry) const { return MayList(entry) && !IsClosed(entry); }
+  // Whether the entry shows as busy time. One who grants nothing shows the guest only what the
+  // guest wrote himself, as the free/busy grid shows nothing of his at all.
+  bool ShowsBusyTime(const Record& entry) const {
+    return level_ != ScheduleRight::None || Wrote(entry);
+  }
   bool MayChange(const Record& entry) const;
 
   // Each refuses with its own message.

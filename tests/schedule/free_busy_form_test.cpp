@@ -39,6 +39,11 @@ TEST_F(FreeBusyTest, SlotsAreTakenByWhoeverHasAnEntryThere) {
   const std::vector expected{Mine, Free, Mine, Mine, Several, Colleague, Free};
   for (int slot = 0; slot < 7; ++slot) EXPECT_EQ(by_ten.StateAt(1, slot), expected[slot]) << slot;
   EXPECT_EQ(by_ten.SlotCount(), 48);
+  // Slots begin before the day's end at 17:00; the half-hour grid shows the end as well.
+  EXPECT_EQ(check(0).SlotCount(), 8);
+  EXPECT_EQ(check(0).TimeOf(7), QTime(16, 0));
+  EXPECT_EQ(check(1).SlotCount(), 17);
+  EXPECT_EQ(check(1).TimeOf(16), QTime(17, 0));
   EXPECT_EQ(by_ten.FreeMinutesFrom(20, 40), 70);
   EXPECT_EQ(check(1).FreeMinutesFrom(1, 0), 17 * 30);  // none of them begins on a half hour
 }
@@ -63,7 +68,8 @@ TEST_F(FreeBusyTest, AFollowUpGetsOnlyAFreeSlotAmongTheUsersWhoAllowIt) {
     Click(grid, Cell(form, 6, 1));
     EXPECT_EQ(Listed(form), "MARIA PAPPA, ADMINISTRATOR, NIKOS @ PORT!");
     TakePicture(form, "free-busy");
-    DoubleClick(grid, Cell(form, 3, 1));
+    Click(grid, Cell(form, 3, 1));
+    Press(Qt::Key_Return);
   });
   ASSERT_TRUE(form.ShowModal());
   EXPECT_EQ(form.Picked().FreeBusyDate, March(11));
@@ -74,6 +80,10 @@ TEST_F(FreeBusyTest, AFollowUpGetsOnlyAFreeSlotAmongTheUsersWhoAllowIt) {
     QWidget& users = Find(form, "UserList");
     DoubleClick(users, {20, 8});
     EXPECT_EQ(Listed(form), "ADMINISTRATOR, NIKOS @ PORT");
+    Fill(form, "SelectCombo", "S");
+    Press(Qt::Key_Backspace);
+    Press(Qt::Key_Return);  // the blank choice
+    EXPECT_EQ(Listed(form), "");
     DoubleClick(Find(form, "WorkGrid"), Cell(form, 0, 20));
   });
   ASSERT_TRUE(form.ShowModal());

@@ -7,6 +7,7 @@ namespace {
 struct Level {
   ScheduleRight right;
   bool sees, adds, changes;
+  bool busy = true;  // whether her appointments show as busy time
 };
 
 class RightsTest : public PtmTest, public testing::WithParamInterface<Level> {
@@ -19,7 +20,7 @@ class RightsTest : public PtmTest, public testing::WithParamInterface<Level> {
 };
 
 TEST_P(RightsTest, AGuestDoesWhatTheOwnerGrants) {
-  const auto [right, sees, adds, changes] = GetParam();
+  const auto [right, sees, adds, changes, busy] = GetParam();
   Grant(maria, admin, right);
   AddEntry(maria, "His", {{"T_OWNER_ID", 1}});
   const RecordId secret = AddEntry(maria, "Secret", {{"T_PRIVE_FL", true}});
@@ -29,13 +30,14 @@ TEST_P(RightsTest, AGuestDoesWhatTheOwnerGrants) {
   OpenSchedule();
   ViewMaria();
   EXPECT_EQ(ShownTasks(), sees ? "His||Hers" : "His");
-  EXPECT_EQ(ShownDay(), sees ? "0:Visit 1:" : "0: 1:");
+  EXPECT_EQ(ShownDay(), sees ? "0:Visit 1:" : busy ? "0: 1:" : "");
+  EXPECT_EQ(Find<TKVCalendar>(*form, "Calendar").IsMarked(March(10)), busy);
 
   TypeIntoSlot(5, "Added\n");
   EXPECT_EQ(Entries().size(), adds ? 6 : 5);
   TypeIntoSlot(0, "Changed\n");
   EXPECT_EQ(Entry(visit)["T_DESCRIPT"], Datum(changes ? "Changed" : "Visit"));
-  if (!changes) ExpectMessage(Msg::MayNotEditEntry);
+  if (!changes && busy) ExpectMessage(Msg::MayNotEditEntry);
   DragAndDrop(Day(), Slot(0), Day(), Slot(3));
   EXPECT_EQ(Entry(visit)["T_TIMETODO"], Datum(changes ? "1030" : "0900"));
   DoubleClick(Day(), Slot(1));  // opens nothing
@@ -43,6 +45,13 @@ TEST_P(RightsTest, AGuestDoesWhatTheOwnerGrants) {
   if (changes) ExpectDialog("EditGroupForm", &QDialog::accept);
   if (!changes) ExpectMessage(Msg::RightNotGranted);
   Choose(*form, "TaskGroups");
+
+  Click(Tasks(), Task(0));
+  if (!adds) ExpectMessage(Msg::MayNotInsertEntry);
+  Press(Qt::Key_Insert);
+  EXPECT_EQ(Tasks().ShownTexts().size(), (sees ? 3 : 1) + (adds ? 1 : 0));
+  Press(Qt::Key_Escape);
+  EXPECT_EQ(Tasks().ShownTexts().size(), sees ? 3 : 1);
 
   if (sees) {
     ExpectMessage(Msg::MayNotEditEntry);
@@ -78,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, RightsTest,
                                          Level{ScheduleRight::ReadOnly, true, false, false},
                                          Level{ScheduleRight::ReadAppend, true, true, false},
                                          Level{ScheduleRight::FreeBusyOnly, false, false, false},
-                                         Level{ScheduleRight::None, false, false, false}));
+                                         Level{ScheduleRight::None, false, false, false, false}));
 
 // As in a schedule table of an installation that did not record the writer yet.
 TEST_F(PtmTest, AGuestSeesNothingWhenHisOwnRowsCannotBePickedOut) {

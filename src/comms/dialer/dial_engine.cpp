@@ -74,7 +74,7 @@ void DialEngine::HandleModemResponse(const QString& reply) {
       if (ok && !init_rest_.isEmpty()) return SendInitCommand(traits_.answer_time);
       // After a restart the reply may still be about the call that was dropped.
       if (ok || std::exchange(RestartPending, false)) return SetAutoAnswer();
-      return StartHangupSequence();
+      return HangupSequence();
     case SettingAutoAnswer:
       if (!ok) return Fail(Msg::AutoAnswerRefused);
       state_ = SettingDialTime;
@@ -87,15 +87,16 @@ void DialEngine::HandleModemResponse(const QString& reply) {
     case Dialling:
     case Pausing:
       if (ok || ContainsAny(reply, settings_.ending_words)) return Pause(RedialPause());
-      return StartHangupSequence();
+      return HangupSequence();
     case Stopped:
       return;
   }
 }
 
 void DialEngine::TimerRanOut() {
+  if (state_ == Stopped) return;
   if (held_back_) return Transmit(*std::exchange(held_back_, std::nullopt));
-  if (state_ == Initialising) return StartHangupSequence();
+  if (state_ == Initialising) return HangupSequence();
   if (state_ == HangingUp && !hang_up_rest_.isEmpty()) return HangupStep(false);
   if (state_ == Pausing) {
     plan_.Advance();
@@ -137,7 +138,7 @@ Milliseconds DialEngine::RedialPause() const {
   return std::max<Milliseconds>(settings_.redial.pause, kShortestPause);
 }
 
-void DialEngine::StartHangupSequence() {
+void DialEngine::HangupSequence() {
   state_ = HangingUp;
   hang_up_rest_ = settings_.hang_up;
   HangupStep(true);

@@ -78,7 +78,7 @@ class DialEngine {
   void DialCurrentSlot(Milliseconds pass_over_time);
   void Pause(Milliseconds time);
   Milliseconds RedialPause() const;
-  void StartHangupSequence();
+  void HangupSequence();
   void HangupStep(bool first);
   void FinishHangupSequence();
   bool EndIfPassesUsedUp();

@@ -82,6 +82,29 @@ TEST_F(DialerTest, APersonIsCalledAtHomeAndTheContactIsWrittenAtOnce) {
   EXPECT_EQ(RowsOf(admin.Contacts()).at(0)["NSUBJ_ID"].AsInteger(), offer);
 }
 
+TEST_F(DialerTest, AContactNeedsACompanyAndWithoutOneTheDialerDialsOn) {
+  AddRow(admin.People(), {{"P_ID", 80'002},
+                          {"C_ID", 0},
+                          {"P_L_NAME", "ADAMS"},
+                          {"P_F_NAME", "BOB"},
+                          {"P_HOMETEL1", "210 555"}});
+  Click(Main(), "PeopleButton");
+  Fill(*Main().ActiveWindow(), "SearchPeopleCombo", "ADA\n");
+  Run("DialItem", "DialerForm", [&](QDialog& dialer) {
+    Click(dialer, "DialBtn");
+    modem.WaitFor("ATDT210 555\r");
+    EXPECT_EQ(TextOf(dialer, "PersonValue"), "ADAMS BOB");
+    ExpectMessage(Msg::CallHasNoCompany);
+    Click(dialer, "ContactBtn");
+    EXPECT_TRUE(Find(dialer, "StopBtn").isEnabled());
+    Click(dialer, "SkipNextBtn");
+    modem.WaitFor(kSetUp + "ATDT210 555\r");
+    Click(dialer, "SuccessfulBtn");
+  });
+  EXPECT_THAT(Log(), ElementsAre("/ADAMS/BOB/210 555"));
+  EXPECT_THAT(RowsOf(admin.Contacts()), IsEmpty());
+}
+
 TEST_F(DialerTest, ATypedNumberIsDialledUntilTheAttemptsAreUsedUpOrItIsLogged) {
   office.ChangeUser("ADMIN", {{"S_MO_DCODE", "R"}, {"S_MO_ICODE", "+30"}, {"S_MO_ACODE", "210"}});
   modem.DialReplies = {"BUSY", "BUSY"};
