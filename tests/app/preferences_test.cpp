@@ -139,8 +139,11 @@ TEST_F(Preferences, TheActiveUsersAreThoseWhoHaveNotLeft) {
 TEST_F(Preferences, TheDialogsSpeakTheLanguageChosenAtLogin) {
   const TableRef langs = admin.Common("LANGS.DBF");
   for (const char* code : {"00", "GR"}) {
-    AddRow(langs, {{"LA_COUNTRY", code}, {"LA_FORM", "DefaultsForm"}, {"LA_OBJECT", "setcolorbtn"},
-                   {"LA_CODE", static_cast<int>(TextKind::Hint)}, {"LA_TEXT", "Hint " + QString(code)}});
+    AddRow(langs, {{"LA_COUNTRY", code},
+                   {"LA_FORM", "DefaultsForm"},
+                   {"LA_OBJECT", "setcolorbtn"},
+                   {"LA_CODE", static_cast<int>(TextKind::Hint)},
+                   {"LA_TEXT", "Hint " + QString(code)}});
   }
   struct Case {
     int language;
@@ -149,7 +152,8 @@ TEST_F(Preferences, TheDialogsSpeakTheLanguageChosenAtLogin) {
   for (const auto& [language, texts] :
        {Case{0, {"Defaults", "Set Color", "", "Greek", "LOGIN", "Active Users"}},
         Case{1,
-             {"Προτιμήσεις χρήστη", "Επιλογή", "Hint GR", "Ελληνικά", "Χρήστης", "Ενεργοί χρήστες"}}}) {
+             {"Προτιμήσεις χρήστη", "Επιλογή", "Hint GR", "Ελληνικά", "Χρήστης",
+              "Ενεργοί χρήστες"}}}) {
     office.ChangeUser("ADMIN", {{"S_LANG", language}});
     TMainForm& main = Start();
     QStringList shown;
