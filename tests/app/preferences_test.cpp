@@ -173,6 +173,20 @@ TEST_F(Preferences, TheDialogsSpeakTheLanguageChosenAtLogin) {
     Choose(main, "InUseItem");
     EXPECT_EQ(shown, texts) << language;
   }
+
+  // Another language holds for the windows opened after it was chosen.
+  TMainForm& main = Start();
+  ExpectDialog("DefaultsForm", [](QDialog& dialog) {
+    ChooseItem(dialog, "LanguageCombo", 2);
+    Click(dialog, "CloseBtn");
+  });
+  Choose(main, "DefaultsItem");
+  ExpectDialog("InUseForm", [](QDialog& dialog) {
+    EXPECT_EQ(Find<TKVDBGrid>(dialog, "InUseGrid").Columns()[0]->DisplayLabel(), "Login");
+    Click(dialog, "CloseBtn");
+  });
+  Choose(main, "InUseItem");
+  EXPECT_EQ(UserRow("ADMIN")["S_LANG"].AsInteger(), 2);
 }
 
 }  // namespace
