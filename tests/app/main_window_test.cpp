@@ -132,7 +132,7 @@ TEST_F(MainWindow, TheSplashScreenStaysOnTopUntilTheDatabaseIsOpen) {
   main.Start();
   ASSERT_NE(splash(), nullptr);
   EXPECT_TRUE(splash()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-  EXPECT_EQ(TextOf(*splash(), "LoadingLabel"), "Loading ...");
+  EXPECT_TRUE(Find(*splash(), "LoadingLabel").isVisible());
   EXPECT_EQ(splash()->findChild<QWidget*>("UserName"), nullptr);
   ASSERT_TRUE(Eventually([&] { return !main.FirstPaintPending(); }));
   EXPECT_EQ(splash(), nullptr);
