@@ -121,6 +121,24 @@ TEST_F(MainWindow, EachWindowOpensOnceAndTheBarFollowsTheActiveOne) {
   EXPECT_EQ(main.windowTitle(), "Vantorel Istrel 1.2 - [ADMIN:MAIN]");
 }
 
+TEST_F(MainWindow, TheSplashScreenStaysOnTopUntilTheDatabaseIsOpen) {
+  const auto splash = []() -> QWidget* {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->objectName() == "SplashForm" && window->isVisible()) return window;
+    }
+    return nullptr;
+  };
+  TMainForm main(office.LogIn("ADMIN"));
+  main.Start();
+  ASSERT_NE(splash(), nullptr);
+  EXPECT_TRUE(splash()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(Find(*splash(), "LoadingLabel").isVisible());
+  EXPECT_EQ(splash()->findChild<QWidget*>("UserName"), nullptr);
+  ASSERT_TRUE(Eventually([&] { return !main.FirstPaintPending(); }));
+  EXPECT_EQ(splash(), nullptr);
+  EXPECT_NE(main.Window(Companies), nullptr);
+}
+
 TEST_F(MainWindow, RecordsAreHandedFromWindowToWindow) {
   TMainForm& main = StartListening();
   const auto drop = [&](const char* image, const char* button, RecordId company) {

@@ -1,4 +1,5 @@
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFontDialog>
 #include <QListWidget>
 
@@ -131,6 +132,61 @@ TEST_F(Preferences, TheActiveUsersAreThoseWhoHaveNotLeft) {
     Click(dialog, "CloseBtn");
   });
   Choose(Start(), "InUseItem");
+}
+
+// Each row of a form's language gives its text to the component of that name, one row for each
+// kind of text; in language 0 the forms keep the texts they were built with.
+TEST_F(Preferences, TheDialogsSpeakTheLanguageChosenAtLogin) {
+  const TableRef langs = admin.Common("LANGS.DBF");
+  for (const char* code : {"00", "GR"}) {
+    AddRow(langs, {{"LA_COUNTRY", code},
+                   {"LA_FORM", "DefaultsForm"},
+                   {"LA_OBJECT", "setcolorbtn"},
+                   {"LA_CODE", static_cast<int>(TextKind::Hint)},
+                   {"LA_TEXT", "Hint " + QString(code)}});
+  }
+  struct Case {
+    int language;
+    QStringList texts;
+  };
+  for (const auto& [language, texts] :
+       {Case{0, {"Defaults", "Set Color", "", "Greek", "LOGIN", "Active Users"}},
+        Case{1,
+             {"Προτιμήσεις χρήστη", "Επιλογή", "Hint GR", "Ελληνικά", "Χρήστης",
+              "Ενεργοί χρήστες"}}}) {
+    office.ChangeUser("ADMIN", {{"S_LANG", language}});
+    TMainForm& main = Start();
+    QStringList shown;
+    ExpectDialog("DefaultsForm", [&](QDialog& dialog) {
+      const auto& combo = Find<QComboBox>(dialog, "LanguageCombo");
+      EXPECT_EQ(combo.count(), 3);
+      shown << dialog.windowTitle() << TextOf(dialog, "SetColorBtn")
+            << Find(dialog, "SetColorBtn").toolTip() << combo.itemText(1);
+      Click(dialog, "CloseBtn");
+    });
+    Choose(main, "DefaultsItem");
+    ExpectDialog("InUseForm", [&](QDialog& dialog) {
+      shown << Find<TKVDBGrid>(dialog, "InUseGrid").Columns()[0]->DisplayLabel()
+            << dialog.windowTitle();
+      Click(dialog, "CloseBtn");
+    });
+    Choose(main, "InUseItem");
+    EXPECT_EQ(shown, texts) << language;
+  }
+
+  // Another language holds for the windows opened after it was chosen.
+  TMainForm& main = Start();
+  ExpectDialog("DefaultsForm", [](QDialog& dialog) {
+    ChooseItem(dialog, "LanguageCombo", 2);
+    Click(dialog, "CloseBtn");
+  });
+  Choose(main, "DefaultsItem");
+  ExpectDialog("InUseForm", [](QDialog& dialog) {
+    EXPECT_EQ(Find<TKVDBGrid>(dialog, "InUseGrid").Columns()[0]->DisplayLabel(), "Login");
+    Click(dialog, "CloseBtn");
+  });
+  Choose(main, "InUseItem");
+  EXPECT_EQ(UserRow("ADMIN")["S_LANG"].AsInteger(), 2);
 }
 
 }  // namespace
