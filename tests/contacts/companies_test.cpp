@@ -85,6 +85,9 @@ TEST_F(CompaniesTest, ACompanyIsEnteredFoundChangedDeletedAndUndeleted) {
   });
   Choose(form, "UndeleteRecords");
   EXPECT_EQ(TextOf(form, "RECORDS"), "2");
+  EXPECT_THAT(ReadIndependently(admin.People(), {"C_ID"}), ElementsAre("0", "0", "0"))
+      << "only the company comes back";
+  EXPECT_THAT(ReadIndependently(admin.Contacts(), {"C_ID"}), ElementsAre("1"));
   EXPECT_EQ(ReadIndependently(admin.Companies(), {"C_NAME", "C_ADDRESS", "C_ZIP", "C_CITY",
                                                   "C_L_CHANGE", "C_D_CHANGE"})
                 .last(),
