@@ -2,6 +2,7 @@
 
 #include "app/main_window_fixture.h"
 #include "contacts/companies_form.h"
+#include "contacts/people_form.h"
 #include "dataset/text.h"
 #include "harness/fake_desktop.h"
 #include "sample/sample_data.h"
@@ -50,6 +51,8 @@ TEST_F(CompaniesTest, ACompanyIsEnteredFoundChangedDeletedAndUndeleted) {
   });
   Choose(form, "NewPerson");
   EXPECT_EQ(TextOf(form, "RECORDS"), "2");
+  EXPECT_EQ(RowsOf(admin.Companies()).back()["CCAT2_ID"].AsInteger(), 0);
+  EXPECT_FALSE(RowsOf(admin.Companies()).back()["CCAT2_ID"].IsNull());
   const RecordId company = LastCompanyId();
   AddRecord(admin, admin.Deliveries(), "R_ID", {{"C_ID", company}, {"R_ZIP", "10563"}});
   AddRecord(admin, admin.Contacts(), "N_ID", {{"C_ID", company}});
@@ -82,6 +85,9 @@ TEST_F(CompaniesTest, ACompanyIsEnteredFoundChangedDeletedAndUndeleted) {
   });
   Choose(form, "UndeleteRecords");
   EXPECT_EQ(TextOf(form, "RECORDS"), "2");
+  EXPECT_THAT(ReadIndependently(admin.People(), {"C_ID"}), ElementsAre("0", "0", "0"))
+      << "only the company comes back";
+  EXPECT_THAT(ReadIndependently(admin.Contacts(), {"C_ID"}), ElementsAre("1"));
   EXPECT_EQ(ReadIndependently(admin.Companies(), {"C_NAME", "C_ADDRESS", "C_ZIP", "C_CITY",
                                                   "C_L_CHANGE", "C_D_CHANGE"})
                 .last(),
@@ -196,6 +202,37 @@ TEST_F(CompaniesTest, AMissingCounterRowRefusesTheInsert) {
   ExpectMessage(Msg::NoCounterRow);
   Click(form, "NavigatorInsert");
   EXPECT_FALSE(Find(form, "NavigatorPost").isEnabled());
+}
+
+// Without their counter rows, or without a name, the quick dialogs keep what was typed and save
+// nothing; closing them then leaves no row behind.
+TEST_F(CompaniesTest, TheQuickDialogsStayOpenOnWhatTheyCannotSave) {
+  AddPerson("ADAMS", AddCompany("ACME"));
+  for (Table counters(admin.DatabaseCounters()); !counters.IsEmpty();) counters.Delete();
+  const size_t companies = RowsOf(admin.Companies()).size();
+  const size_t people = RowsOf(admin.People()).size();
+  const auto stays_open = [this](QDialog& dialog, Msg refusal) {
+    ExpectMessage(refusal);
+    Click(dialog, "OkBtn");
+    EXPECT_TRUE(dialog.isVisible()) << static_cast<int>(refusal);
+  };
+
+  ExpectDialog("SmallPeopleForm", [&](QDialog& dialog) {
+    Type("baker");
+    stays_open(dialog, Msg::NoCounterRow);
+    EXPECT_EQ(TextOf(dialog, "P_L_NAME"), "BAKER");
+    dialog.close();
+  });
+  Choose(Open<TCompaniesForm>(admin), "NewPerson");
+  ExpectDialog("SmallCompanyForm", [&](QDialog& dialog) {
+    stays_open(dialog, Msg::MissingValue);
+    Type("zenith");
+    stays_open(dialog, Msg::NoCounterRow);
+    dialog.close();
+  });
+  Choose(Open<TPeopleForm>(admin), "NewCompany");
+  EXPECT_EQ(RowsOf(admin.Companies()).size(), companies);
+  EXPECT_EQ(RowsOf(admin.People()).size(), people);
 }
 
 TEST_F(CompaniesTest, AStoredLayoutComesBackAndADoubleClickOpensThePerson) {

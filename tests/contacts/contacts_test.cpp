@@ -8,7 +8,9 @@
 #include "dataset/text.h"
 #include "harness/fake_desktop.h"
 #include "sample/sample_data.h"
+#include "schedule/duration_text.h"
 #include "schedule/slot_table.h"
+#include "schedule/times.h"
 
 namespace vantorel::test {
 namespace {
@@ -193,6 +195,54 @@ TEST_F(ContactsTest, CancellingTakesBackOnlyTheFollowUpThatWasPlannedMeanwhile) 
   Click(form, "NavigatorCancel");
   ASSERT_EQ(Tasks().size(), 1U);
   EXPECT_EQ(Tasks()[0]["T_ID"], Contact()["T_ID"]);
+}
+
+// It is 10:20. A reminder that would be due already is refused, or shortened for a second OK.
+TEST_F(ContactsTest, AFollowUpsReminderMustLieAhead) {
+  AddContact(1, "call back");
+  auto& form = Open<TContactsForm>(admin);
+  const auto reminder = [](QDialog& dialog) {
+    return Find<QCheckBox>(dialog, "REMINDFLG").isChecked();
+  };
+
+  ExpectSlotPicked(0, 0);
+  ExpectDialog("ContactsPTMForm", [&](QDialog& dialog) {
+    ChooseItem(dialog, "Interval", DurationText::NoUnit);
+    EXPECT_EQ(TextOf(dialog, "TimeText"), "");
+    EXPECT_FALSE(reminder(dialog));
+    Fill(dialog, "TimeText", "5");
+    EXPECT_EQ(TextOf(dialog, "Interval"), "minute(s)");
+    EXPECT_TRUE(reminder(dialog));
+    ExpectMessage(Msg::ReminderForPastEntry);
+    Click(dialog, "NavigatorPost");
+    Click(dialog, "NavigatorCancel");
+  });
+  Click(form, "PtmBtn");
+  EXPECT_THAT(Tasks(), IsEmpty()) << "today without a time begins at midnight";
+
+  ExpectSlotPicked(4, 0);
+  ExpectDialog("ContactsPTMForm", [&](QDialog& dialog) {
+    EXPECT_EQ(TextOf(dialog, "TimeText") + ' ' + TextOf(dialog, "Interval"), "15 minute(s)");
+    EXPECT_EQ(TextOf(dialog, "T_DURATODO"), "00:15");
+    EXPECT_FALSE(reminder(dialog));
+    Click(dialog, "REMINDFLG");
+    ExpectMessage(Msg::LeadTimeShortened, Answer::Ok, "00:07");
+    Click(dialog, "NavigatorPost");
+    EXPECT_EQ(TextOf(dialog, "TimeText") + ' ' + TextOf(dialog, "Interval"), "7 minute(s)");
+    Click(dialog, "NavigatorPost");
+  });
+  Click(form, "PtmBtn");
+  Click(form, "NavigatorPost");
+  ASSERT_EQ(Tasks().size(), 1U);
+  const Record task = Tasks()[0];
+  EXPECT_EQ(task["T_TIMETODO"].AsString(), "1030");
+  EXPECT_EQ(task["T_DURATODO"].AsString(), "0015");
+  EXPECT_TRUE(task["T_REMINDFL"].AsBoolean());
+  EXPECT_NEAR(task["T_REM_TIME"].AsFloat() * kMinutesPerDay, 7.0048, 0.001);
+  EXPECT_EQ(task["T_RMPERIOD"], task["T_REM_TIME"]);
+  EXPECT_NEAR(task["T_TDATEREM"].AsFloat(),
+              DaySerial(admin.Today(), 10 * 60 + 30) - task["T_REM_TIME"].AsFloat(), 1e-6);
+  EXPECT_EQ(Contact()["T_ID"], task["T_ID"]);
 }
 
 TEST_F(ContactsTest, AFollowUpObeysTheRightsOnTheOwnersSchedule) {

@@ -34,6 +34,9 @@ TEST_F(PeopleTest, APersonGetsACompanyFromQuickEntryAndLosesHisOfficeWithIt) {
   EXPECT_EQ(saved["C_ID"].AsInteger(), 2) << "the dialog that was closed took no id";
   EXPECT_EQ(saved["COUNTRY_ID"].AsInteger(), 3);
   EXPECT_EQ(saved["P_PRV_TEL1"].AsString(), "555");
+  const Record company = RowsOf(admin.Companies()).back();
+  EXPECT_EQ(company["CCAT_ID"].AsInteger(), 0);
+  EXPECT_TRUE(company["CCAT2_ID"].IsNull()) << "unlike in the Companies window";
 
   Fill(form, "C_ID", "");
   Click(form, "NavigatorPost");
