@@ -134,7 +134,14 @@ TEST_F(MailTest, AMessageIsSentReadAnsweredAndDeleted) {
 
 TEST_F(MailTest, ASendThatFailsWritesNoCopyAndKeepsTheText) {
   ExpectDialog("SendMailForm", [&](QDialog& dialog) {
+    EXPECT_EQ(TextOf(dialog, "SubjectEdit"), "Meeting");
     Fill(dialog, "LookupComboTo", "bak\n");
+    Fill(dialog, "LookupComboCC", "cla\nada\n");
+    Focus(Find(dialog, "LookupComboCC"));
+    Press(Qt::Key_Down);  // the list opens on the blank choice
+    Press(Qt::Key_Return);
+    EXPECT_THAT(Names(dialog, "UserListBoxCC"), IsEmpty()) << "the blank choice empties its side";
+    EXPECT_THAT(Names(dialog, "UserListBoxTo"), ElementsAre("BAKER,BORIS"));
     Table(admin.CommonCounters()).DeleteAll("FILE", {"MAIL.DBF"});
     ExpectMessage(Msg::NoCounterRow);
     Click(dialog, "Send");
