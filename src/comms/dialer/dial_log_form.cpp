@@ -8,7 +8,7 @@ namespace vantorel {
 TDialLogForm::TDialLogForm(QWidget* parent, AppContext& context)
     : TDialog(parent, context, "DialLogForm", "View Dial Log") {
   PhoneLogTable.SetColumns({{"S_USERNAME", "USERNAME ", 21, 1},
-                            {"PL_DATE", "DATE ", 10, 2},
+                            {"PL_DATE", "DATE ", 10, 2},  // with its four-digit year
                             {"PL_TIME", "TIME ", 7, 3},
                             {"P_L_NAME", "SURNAME ", 18, 4},
                             {"P_F_NAME", "NAME ", 12, 5},

@@ -62,6 +62,7 @@ void TReadMailForm::DefineMail() {
 
 void TReadMailForm::MailTableCalcFields() {
   Table& copy = MailTable;
+  // By the exact id: a sender who has left is nobody, not whoever was given the next id.
   copy["M_NAME"].Set(UsersTable.Lookup("S_USER_ID", {copy["M_FROM"].AsInteger()})["S_USERNAME"]);
   copy["M_APPLICATION"].Set(ApplicationName(copy["M_APP"].Value()));
   copy["M_GRIDTIME"].Set(FormatTime(FromHourMinuteText(copy["M_TIME"].AsString())));

@@ -128,6 +128,21 @@ TEST_F(DialerTest, ATypedNumberIsDialledUntilTheAttemptsAreUsedUpOrItIsLogged) {
   EXPECT_THAT(Log(), ElementsAre("///+30 210 556"));
 }
 
+TEST_F(DialerTest, ARedialTakesTheNumberAsItIsTypedDuringThePause) {
+  office.ChangeUser("ADMIN", {{"S_MO_RDIAL", "2,45,1,1"}});
+  modem.DialReplies = {"BUSY"};
+  Run("ManualDialItem", "MDialerForm", [&](QDialog& dialer) {
+    Type("555\n");
+    modem.WaitFor("ATDT555\r");
+    Fill(dialer, "PhoneEdit", "556");
+    modem.WaitFor("ATDT556\r");
+    EXPECT_EQ(TextOf(dialer, "AttemptsValue"), "1");
+    Click(dialer, "StopBtn");
+    Click(dialer, "CloseBtn");
+  });
+  EXPECT_THAT(Log(), IsEmpty());
+}
+
 TEST_F(DialerTest, AModemThatIsUnpluggedMissingOrOfNoKnownTypeIsReported) {
   Run("ManualDialItem", "MDialerForm", [&](QDialog& dialer) {
     Type("555\n");

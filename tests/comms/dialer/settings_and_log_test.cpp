@@ -1,3 +1,4 @@
+#include "comms/dialer/dialer_contact_form.h"
 #include "comms/dialer/dialer_fixture.h"
 #include "engine/table_services.h"
 
@@ -36,6 +37,46 @@ TEST_F(DialerTest, ANewModemTypeIsDescribedAndChosenWithAPort) {
   EXPECT_EQ(stored(), "1/Com1,9600,None,8,1/2,45,0,1/ATDT/I");
   change_and_leave_by("OkBtn");
   EXPECT_EQ(stored(), "2/Com1,9600,Even,8,1/2,120,0,1/ATDP9,/A");
+}
+
+TEST_F(DialerTest, AModemTypeWithoutItsCounterAndAUserWithoutHisRowAreRefused) {
+  Table(admin.CommonCounters()).DeleteAll("FILE", {"MODEM.DBF"});
+  Run("ModemSetupItem", "ModemSetupForm", [&](QDialog& setup) {
+    Click(setup, "NavigatorInsert");
+    Type("pocket");
+    ExpectMessage(Msg::NoCounterRow);
+    Click(setup, "NavigatorPost");
+    Click(setup, "NavigatorCancel");
+    Click(setup, "CloseBtn");
+  });
+  EXPECT_EQ(Lines(admin.Common("MODEM.DBF"), {"MO_NAME"}),
+            std::vector<std::string>{"STANDARD AT MODEM"});
+
+  office.ChangeUser("ADMIN", {{"S_LOGIN", "BOSS"}});
+  ExpectMessage(Msg::OwnUserRowMissing);
+  Choose(Main(), "DialPreferencesItem");
+}
+
+TEST_F(DialerTest, ANewDialerContactIsWrittenOnlyWithOk) {
+  const RecordId lonely =
+      AddRecord(admin, admin.Companies(), "C_ID", {{"C_NAME", "LONELY LTD"}, {"C_TEL1", "1"}});
+  const auto record = [&](const char* button) {
+    ExpectDialog("DialerContactForm", [&](QDialog& contact) {
+      EXPECT_EQ(TextOf(contact, "CompEdit"), "LONELY LTD");
+      Fill(contact, "PersonLookupCombo", "van\t");
+      EXPECT_EQ(TextOf(contact, "PersonLookupCombo"), "") << "Anna works for another company";
+      Fill(contact, "ContactNotes", "No answer from the office.");
+      Click(contact, button);
+    });
+    TDialerContactForm(nullptr, admin, {.company_name = "LONELY LTD", .company_id = lonely})
+        .ShowModal();
+  };
+  record("CancelBtn");
+  EXPECT_THAT(RowsOf(admin.Contacts()), testing::IsEmpty());
+  record("OkBtn");
+  EXPECT_THAT(
+      Lines(admin.Contacts(), {"C_ID", "N_P_ID_2", "N_NOTES"}),
+      testing::ElementsAre(QString("%1/0/No answer from the office.").arg(lonely).toStdString()));
 }
 
 TEST_F(DialerTest, TheLogIsNarrowedByUserCompanyPersonAndPeriod) {

@@ -37,6 +37,29 @@ TEST(MailStore, ABodyComesBackAsItWasTyped) {
   }
 }
 
+// What other copies of the program read: whole lines, each ended by a line end, as far as a field
+// holds them.
+TEST(MailStore, ABodyIsStoredInWholeLines) {
+  Office office;
+  AppContext& admin = office.LogIn("ADMIN");
+  MailStore store(admin);
+  const QString a120(120, 'a'), b120(120, 'b'), a125(125, 'a'), b125(125, 'b');
+  const std::pair<QString, QStringList> cases[] = {
+      {"", {"\r\n"}},
+      {"abc", {"abc\r\n"}},
+      {a120 + "\r\n" + b120 + "\r\n" + "cccccccccc",
+       {a120 + "\r\n" + b120 + "\r\n", "cccccccccc\r\n"}},
+      {a125 + "\r\n" + b125, {a125 + "\r\n" + b125 + "\r\n"}},
+      {a125 + "a\r\n" + b125, {a125 + "a\r\n", b125 + "\r\n"}}};
+  for (const auto& [body, chunks] : cases) {
+    const Record copy = store.Copy(store.Deliver({.body = body}, 1));
+    QStringList stored = {copy["M_MESSAGE"].AsString()};
+    for (const Record& chunk : Table(admin.Common("MAILDBT.DBF")).Select("MD_ID", {copy["M_ID"]}))
+      stored << chunk["MD_TEXT"].AsString();
+    EXPECT_EQ(stored, chunks) << body.size();
+  }
+}
+
 TEST(MailStore, ARecipientListKeepsWholeIds) {
   EXPECT_EQ((RecipientList{{4, 9}, {70000}}).Text(200), "4,9,|70000,");
   EXPECT_EQ((RecipientList{{400, 900}, {12}}).Text(8), "400,|");

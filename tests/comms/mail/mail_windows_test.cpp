@@ -76,12 +76,14 @@ TEST_F(MailTest, AMessageIsSentReadAnsweredAndDeleted) {
   Click(Start(), "MailButton");
   QStringList stored;
   for (const Record& copy : Copies()) {
-    stored << QStringList{copy["M_TO"].AsString(), copy["M_REPLY"].AsString(),
-                          copy["M_USERS_TO"].AsString()}
+    stored << QStringList{copy["M_ID"].AsString(),    copy["M_GROUP_ID"].AsString(),
+                          copy["M_SENT"].AsString(),  copy["M_TO"].AsString(),
+                          copy["M_REPLY"].AsString(), copy["M_USERS_TO"].AsString()}
                   .join(' ');
   }
-  EXPECT_THAT(stored,
-              ElementsAre("1 True 2,3,|4,", "2 True 2,3,|4,", "3 True 2,3,|4,", "4 False 2,3,|4,"));
+  EXPECT_THAT(stored, ElementsAre("1 1 True 1 True 2,3,|4,", "2 1 False 2 True 2,3,|4,",
+                                  "3 1 False 3 True 2,3,|4,", "4 1 False 4 False 2,3,|4,"));
+  EXPECT_EQ(Table(admin.CommonCounters()).Lookup("FILE", {"MAIL.DBF"})["ID"].AsInteger(), 4);
 
   AddRecord(admin, admin.Contacts(), "N_ID", {{"M_ID", 2}});
   Read("ANNA", [&](QDialog& reader) {
@@ -132,7 +134,14 @@ TEST_F(MailTest, AMessageIsSentReadAnsweredAndDeleted) {
 
 TEST_F(MailTest, ASendThatFailsWritesNoCopyAndKeepsTheText) {
   ExpectDialog("SendMailForm", [&](QDialog& dialog) {
+    EXPECT_EQ(TextOf(dialog, "SubjectEdit"), "Meeting");
     Fill(dialog, "LookupComboTo", "bak\n");
+    Fill(dialog, "LookupComboCC", "cla\nada\n");
+    Focus(Find(dialog, "LookupComboCC"));
+    Press(Qt::Key_Down);  // the list opens on the blank choice
+    Press(Qt::Key_Return);
+    EXPECT_THAT(Names(dialog, "UserListBoxCC"), IsEmpty()) << "the blank choice empties its side";
+    EXPECT_THAT(Names(dialog, "UserListBoxTo"), ElementsAre("BAKER,BORIS"));
     Table(admin.CommonCounters()).DeleteAll("FILE", {"MAIL.DBF"});
     ExpectMessage(Msg::NoCounterRow);
     Click(dialog, "Send");
