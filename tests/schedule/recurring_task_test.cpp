@@ -77,6 +77,22 @@ TEST_F(RecurringTaskTest, TheEditorWritesOnlyCompleteRulesAndReadsThemBack) {
   const RecordId master = AddSeries(admin, "Report", "00", March(2));
   OpenSchedule();
   EditMaster([&](QDialog& dialog) {
+    // A yearly day is written back in two digits as it is stored; a monthly one stays as typed.
+    const struct {
+      Choices choices;
+      QString shown, rule;
+    } days[] = {{{{"RadioType", 3}, {"RadioMonth", 0}}, "5", "3005"},
+                {{{"RadioType", 6}, {"RadioYear", 0}, {"ComboMonth", 3}}, "05", "600503"}};
+    for (const auto& [choices, shown, rule] : days) {
+      ExpectDialog("RTaskForm", [&](QDialog& editor) {
+        for (const auto& [name, item] : choices) ChooseItem(editor, name, item);
+        Fill(editor, "EditDay", "5");
+        Click(editor, "CloseForm");
+        EXPECT_EQ(TextOf(editor, "EditDay"), shown);
+      });
+      Click(dialog, "RecurrenceBtn");
+      EXPECT_EQ(Entry(master)["T_REC_TIME"].AsString(), rule);
+    }
     for (const auto& each : cases) {
       EditRule(dialog, [&](QDialog& editor) {
         for (const auto& [name, item] : each.choices) ChooseItem(editor, name, item);
