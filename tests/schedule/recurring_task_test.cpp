@@ -162,5 +162,60 @@ TEST_F(RecurringTaskTest, AnUndeletedInstanceDoesNotForkItsSeries) {
   EXPECT_EQ(InstancesOf(master), "10 11 12*");
 }
 
+TEST_F(RecurringTaskTest, TheTaskDialogHandsTheSeriesOfALatestInstanceOn) {
+  const struct {
+    const char* task;
+    Script script;
+    std::string instances;
+  } cases[] = {{"Edited",
+                [this](QDialog& dialog) {
+                  Fill(dialog, "DESCRIPTIO", "Parcels");
+                  Click(dialog, "NavigatorPost");
+                },
+                "10 11*"},
+               {"Completed",
+                [this](QDialog& dialog) {
+                  Click(dialog, "CompletedCheckBox");
+                  Click(dialog, "NavigatorPost");
+                },
+                "10 11*"},
+               {"Deleted",
+                [this](QDialog& dialog) {
+                  ExpectMessage("Delete Record?");
+                  Click(dialog, "NavigatorDelete");
+                },
+                "11*"}};
+  std::map<std::string, std::pair<RecordId, RecordId>> series;  // master and contact
+  for (const auto& each : cases) {
+    const RecordId master = AddSeries(admin, each.task, "01", March(10));
+    series[each.task] = {master, AddRecord(admin, admin.Contacts(), "N_ID",
+                                           {{"N_NOTES", each.task}, {"T_ID", master + 1}})};
+  }
+  OpenSchedule();
+  for (const auto& [task, script, instances] : cases) {
+    const auto [master, contact] = series[task];
+    ShowTab(kToDo);
+    const auto line = QString::fromStdString(ShownTasks()).split('|').indexOf(task);
+    ASSERT_GE(line, 0) << task;
+    ExpectDialog("PTMTaskForm", script);
+    DoubleClick(Tasks(), Task(static_cast<int>(line)));
+
+    EXPECT_EQ(InstancesOf(master), instances) << task;
+    const Record next = Table(ScheduleTable(admin)).Lookup("L_INSTANCE", {1, master});
+    EXPECT_TRUE(next["T_DATETO_P"].IsNull()) << task;
+    const Record link = Table(admin.Contacts()).Lookup("N_ID", {contact});
+    const Record before = Entry(master + 1);
+    if (!before) {
+      EXPECT_TRUE(link["T_ID"].IsNull()) << task;
+      continue;
+    }
+    EXPECT_EQ(link["T_ID"], Datum(master + 1)) << task;
+    EXPECT_FALSE(before["T_INSTANCE"].AsBoolean() || before["T_L_INSTAN"].AsBoolean() ||
+                 before["T_RECUR_FL"].AsBoolean())
+        << task;
+    EXPECT_EQ(before["T_DONE_P"].AsBoolean(), std::string(task) == "Completed");
+  }
+}
+
 }  // namespace
 }  // namespace vantorel::test
