@@ -1,3 +1,4 @@
+#include "controls/radio_group.h"
 #include "schedule/ptm_fixture.h"
 
 namespace vantorel::test {
@@ -93,6 +94,27 @@ TEST_F(RecurringTaskTest, TheEditorWritesOnlyCompleteRulesAndReadsThemBack) {
       Click(dialog, "RecurrenceBtn");
       EXPECT_EQ(Entry(master)["T_REC_TIME"].AsString(), rule);
     }
+    // Another monthly kind has words of its own, and starts with nothing chosen.
+    EditRule(dialog, [&](QDialog& editor) {
+      const auto says = [&](const QString& words) {
+        return std::ranges::any_of(editor.findChildren<QLabel*>(), [&](const QLabel* label) {
+          return label->isVisible() && label->text() == words;
+        });
+      };
+      ChooseItem(editor, "RadioType", 3);
+      EXPECT_TRUE(says("of every month"));
+      for (const auto& [name, item] :
+           Choices{{"RadioMonth", 1}, {"ComboOrder", 1}, {"ComboDay", 2}}) {
+        ChooseItem(editor, name, item);
+      }
+      ChooseItem(editor, "RadioType", 5);
+      EXPECT_TRUE(says("of every sixth month"));
+      EXPECT_EQ(Find<TRadioGroup>(editor, "RadioMonth").ItemIndex(), -1);
+      EXPECT_EQ(Find<QComboBox>(editor, "ComboOrder").currentIndex(), -1);
+      EXPECT_EQ(Find<QComboBox>(editor, "ComboDay").currentIndex(), -1);
+      EXPECT_EQ(TextOf(editor, "FirstDate"), admin.GetLangMessage(Msg::RuleIncomplete));
+    });
+    EXPECT_EQ(Entry(master)["T_REC_TIME"].AsString(), "600503");
     for (const auto& each : cases) {
       EditRule(dialog, [&](QDialog& editor) {
         for (const auto& [name, item] : each.choices) ChooseItem(editor, name, item);
