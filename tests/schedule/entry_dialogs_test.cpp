@@ -64,8 +64,13 @@ TEST_F(EntryDialogsTest, TheBlankGroupExistsOnlyWhileTheEditorIsOpen) {
   const RecordId group =
       AddRecord(admin, TaskGroupTable(admin), "PG_ID", {{"S_USER_ID", 1}, {"PG_NAME", "SALES"}});
   const RecordId entry = AddEntry(admin, "Offer", {{"T_TASKGRID", group}, {"T_TASKGRNM", "SALES"}});
+  AddRecord(admin, TaskGroupTable(admin), "PG_ID", {{"S_USER_ID", 1}, {"PG_NAME", "EXPORT"}});
   edit_groups([&](QDialog& dialog) {
-    EXPECT_EQ(RowsOf(TaskGroupTable(admin)).size(), 1);
+    EXPECT_EQ(RowsOf(TaskGroupTable(admin)).size(), 2);
+    EXPECT_EQ(TextOf(dialog, "PG_NAME"), "EXPORT");
+    Fill(dialog, "GroupLookupCombo", "sa\n");
+    EXPECT_EQ(TextOf(dialog, "PG_NAME"), "SALES");
+    EXPECT_EQ(TextOf(dialog, "GroupLookupCombo"), "");
     ExpectMessage("Delete Record?");
     Click(dialog, "NavigatorDelete");
   });
