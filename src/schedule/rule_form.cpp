@@ -157,6 +157,11 @@ void TRTaskForm::DecodeRecurringTime() {
 }
 
 void TRTaskForm::EncodeRecurringTime() {
+  // A yearly day is shown as it is stored; a monthly one keeps the text as typed.
+  if (RadioType->ItemIndex() == Yearly && RadioYear->ItemIndex() == RecurrenceRule::ByDay &&
+      EditDay->text().size() == 1) {
+    EditDay->setText('0' + EditDay->text());
+  }
   if (!ValidDate()) return;
   master_["T_REC_TIME"].Set(ShownRule().Text());
   master_["T_DATETODO"].Set(CalculateFirstOccurrence());

@@ -1,3 +1,4 @@
+#include "controls/radio_group.h"
 #include "schedule/ptm_fixture.h"
 
 namespace vantorel::test {
@@ -77,6 +78,43 @@ TEST_F(RecurringTaskTest, TheEditorWritesOnlyCompleteRulesAndReadsThemBack) {
   const RecordId master = AddSeries(admin, "Report", "00", March(2));
   OpenSchedule();
   EditMaster([&](QDialog& dialog) {
+    // A yearly day is written back in two digits as it is stored; a monthly one stays as typed.
+    const struct {
+      Choices choices;
+      QString shown, rule;
+    } days[] = {{{{"RadioType", 3}, {"RadioMonth", 0}}, "5", "3005"},
+                {{{"RadioType", 6}, {"RadioYear", 0}, {"ComboMonth", 3}}, "05", "600503"}};
+    for (const auto& [choices, shown, rule] : days) {
+      ExpectDialog("RTaskForm", [&](QDialog& editor) {
+        for (const auto& [name, item] : choices) ChooseItem(editor, name, item);
+        Fill(editor, "EditDay", "5");
+        Click(editor, "CloseForm");
+        EXPECT_EQ(TextOf(editor, "EditDay"), shown);
+      });
+      Click(dialog, "RecurrenceBtn");
+      EXPECT_EQ(Entry(master)["T_REC_TIME"].AsString(), rule);
+    }
+    // Another monthly kind has words of its own, and starts with nothing chosen.
+    EditRule(dialog, [&](QDialog& editor) {
+      const auto says = [&](const QString& words) {
+        return std::ranges::any_of(editor.findChildren<QLabel*>(), [&](const QLabel* label) {
+          return label->isVisible() && label->text() == words;
+        });
+      };
+      ChooseItem(editor, "RadioType", 3);
+      EXPECT_TRUE(says("of every month"));
+      for (const auto& [name, item] :
+           Choices{{"RadioMonth", 1}, {"ComboOrder", 1}, {"ComboDay", 2}}) {
+        ChooseItem(editor, name, item);
+      }
+      ChooseItem(editor, "RadioType", 5);
+      EXPECT_TRUE(says("of every sixth month"));
+      EXPECT_EQ(Find<TRadioGroup>(editor, "RadioMonth").ItemIndex(), -1);
+      EXPECT_EQ(Find<QComboBox>(editor, "ComboOrder").currentIndex(), -1);
+      EXPECT_EQ(Find<QComboBox>(editor, "ComboDay").currentIndex(), -1);
+      EXPECT_EQ(TextOf(editor, "FirstDate"), admin.GetLangMessage(Msg::RuleIncomplete));
+    });
+    EXPECT_EQ(Entry(master)["T_REC_TIME"].AsString(), "600503");
     for (const auto& each : cases) {
       EditRule(dialog, [&](QDialog& editor) {
         for (const auto& [name, item] : each.choices) ChooseItem(editor, name, item);
@@ -144,6 +182,61 @@ TEST_F(RecurringTaskTest, AnUndeletedInstanceDoesNotForkItsSeries) {
              {{"T_RECUR_ID", master}, {"T_L_INSTAN", true}, {"T_DATETODO", March(12)}});
   });
   EXPECT_EQ(InstancesOf(master), "10 11 12*");
+}
+
+TEST_F(RecurringTaskTest, TheTaskDialogHandsTheSeriesOfALatestInstanceOn) {
+  const struct {
+    const char* task;
+    Script script;
+    std::string instances;
+  } cases[] = {{"Edited",
+                [this](QDialog& dialog) {
+                  Fill(dialog, "DESCRIPTIO", "Parcels");
+                  Click(dialog, "NavigatorPost");
+                },
+                "10 11*"},
+               {"Completed",
+                [this](QDialog& dialog) {
+                  Click(dialog, "CompletedCheckBox");
+                  Click(dialog, "NavigatorPost");
+                },
+                "10 11*"},
+               {"Deleted",
+                [this](QDialog& dialog) {
+                  ExpectMessage("Delete Record?");
+                  Click(dialog, "NavigatorDelete");
+                },
+                "11*"}};
+  std::map<std::string, std::pair<RecordId, RecordId>> series;  // master and contact
+  for (const auto& each : cases) {
+    const RecordId master = AddSeries(admin, each.task, "01", March(10));
+    series[each.task] = {master, AddRecord(admin, admin.Contacts(), "N_ID",
+                                           {{"N_NOTES", each.task}, {"T_ID", master + 1}})};
+  }
+  OpenSchedule();
+  for (const auto& [task, script, instances] : cases) {
+    const auto [master, contact] = series[task];
+    ShowTab(kToDo);
+    const auto line = QString::fromStdString(ShownTasks()).split('|').indexOf(task);
+    ASSERT_GE(line, 0) << task;
+    ExpectDialog("PTMTaskForm", script);
+    DoubleClick(Tasks(), Task(static_cast<int>(line)));
+
+    EXPECT_EQ(InstancesOf(master), instances) << task;
+    const Record next = Table(ScheduleTable(admin)).Lookup("L_INSTANCE", {1, master});
+    EXPECT_TRUE(next["T_DATETO_P"].IsNull()) << task;
+    const Record link = Table(admin.Contacts()).Lookup("N_ID", {contact});
+    const Record before = Entry(master + 1);
+    if (!before) {
+      EXPECT_TRUE(link["T_ID"].IsNull()) << task;
+      continue;
+    }
+    EXPECT_EQ(link["T_ID"], Datum(master + 1)) << task;
+    EXPECT_FALSE(before["T_INSTANCE"].AsBoolean() || before["T_L_INSTAN"].AsBoolean() ||
+                 before["T_RECUR_FL"].AsBoolean())
+        << task;
+    EXPECT_EQ(before["T_DONE_P"].AsBoolean(), std::string(task) == "Completed");
+  }
 }
 
 }  // namespace
