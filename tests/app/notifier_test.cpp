@@ -124,8 +124,9 @@ TEST_F(Notifier, ASecondAnnouncementIsAnsweredAgainAtTheLastHandle) {
 
   const CurrentUser& user = main.Context().User;
   EXPECT_TRUE(Eventually([&] { return heard.size() == 2; }));
-  EXPECT_EQ(heard, (QStringList{QString("1025 %1 0").arg(std::max(user.MailTimerMinutes, 1)),
-                                QString("1026 0 %1").arg(std::max(user.FormColor, ColorValue{1}))}));
+  EXPECT_EQ(heard,
+            (QStringList{QString("1025 %1 0").arg(std::max(user.MailTimerMinutes, 1)),
+                         QString("1026 0 %1").arg(std::max(user.FormColor, ColorValue{1}))}));
   EXPECT_EQ(link.NotifierWnd(), handle);
   link.PostShowReminders();
   EXPECT_TRUE(Eventually([&] { return heard.size() == 3; }));
