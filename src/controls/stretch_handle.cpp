@@ -11,6 +11,7 @@ namespace {
 constexpr QMargins kOverhang(2, 2, 3, 3);
 constexpr int kGrip = 5;
 constexpr int kTopEdge = 8;
+constexpr int kLeastSide = 5;  // a control that is sized away can still be found and grown again
 
 // In the order of TDragStyle.
 const struct {
@@ -108,8 +109,10 @@ QRect TKVStretchHandle::BoundsFor(QPoint on_screen) const {
     return edges.testFlag(near) ? -distance : edges.testFlag(far) ? distance : 0;
   };
   QRect bounds = old;
-  bounds.setWidth(std::max(0, old.width() + growth(Qt::LeftEdge, Qt::RightEdge, moved.x())));
-  bounds.setHeight(std::max(0, old.height() + growth(Qt::TopEdge, Qt::BottomEdge, moved.y())));
+  bounds.setWidth(
+      std::max(kLeastSide, old.width() + growth(Qt::LeftEdge, Qt::RightEdge, moved.x())));
+  bounds.setHeight(
+      std::max(kLeastSide, old.height() + growth(Qt::TopEdge, Qt::BottomEdge, moved.y())));
   if (Styles.contains(dsGrid))
     bounds.setHeight(std::min(std::max(bounds.height(), MinBottom), MaxBottom));
   if (edges.testFlag(Qt::LeftEdge)) bounds.moveRight(old.right());

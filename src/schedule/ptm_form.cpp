@@ -63,9 +63,17 @@ void TPTMmainForm::BuildControls() {
       10);
 }
 
+// The clock of the status line shows the time only: a click does not switch it to the resources.
 Item TPTMmainForm::BuildStatusLine() {
+  auto* clock = new TKVPanelClock(Context());
+  clock->setObjectName("KVPanelClock1");
+  clock->AllowClick = false;
+  clock->Bevel = bvNone;
+  QFont alert("System");
+  alert.setPixelSize(13);
+  clock->SetAlertFont(alert, palette().color(QPalette::WindowText));
   return Row{TodayLabel,
-             new TKVPanelClock(Context()),
+             clock,
              Stretch(),
              Narrow(StatusTimePanel, 18),
              Label("TotalLabel", "Booked:"),

@@ -72,6 +72,38 @@ TEST_F(LabelEditors, ALookupListIsRenamedAndAChangeOfCaseIsNone) {
       "REGION");
 }
 
+TEST_F(LabelEditors, AContactsCompanyIsRenamedWhereverACompanyIsNamed) {
+  TMainForm& main = Start();
+  Click(main, "ContactsButton");
+  QWidget& window = *main.Window(Application::Contacts);
+  const Record names = Row("ResourceForm", "FileCombo", TextKind::Items);
+  EditLabel(window, "MediumLabel", "NMED_ID", [&](QDialog& form) {
+    EXPECT_EQ(TextOf(form, "ResourceNameEdit"), SplitList(names["LA_TEXT"].AsString()).value(7));
+    Fill(form, "ResourceNameEdit", "CHANNEL");
+    Click(form, "CancelBtn");
+  });
+  EXPECT_EQ(Row("ResourceForm", "FileCombo", TextKind::Items)["LA_TEXT"], names["LA_TEXT"]);
+  EXPECT_TRUE(Row("ResourceForm", "FileCombo", TextKind::Items)["LA_UCHANGE"].AsBoolean());
+
+  EditLabel(window, "CompanyNameLabel", "SearchCombo", [&](QDialog& form) {
+    EXPECT_FALSE(Find(form, "ResourceNameEdit").isVisible());
+    EXPECT_FALSE(Find(form, "JointTitleEdit").isVisible());
+    EXPECT_EQ(TextOf(form, "MainTitleEdit"),
+              MainReportTitle(admin, "ContactsForm", "C_ID").value().text);
+    Fill(form, "FormLabelEdit", "Client\n");
+  });
+  EXPECT_EQ(TextOf(window, "CompanyNameLabel"), "Client");
+  for (const Record& row :
+       {Row("ContactsForm", "CompanyNameLabel"), Row("CompaniesForm", "LabelCompanyName"),
+        Row("PeopleForm", "CompanyLabel"), Row("SmallCompanyForm", "CompanyNameLabel"),
+        Row("CourrierForm", "LabelCompanyName"),
+        Row("BDialerForm", "DialerTableC_NAME", TextKind::Title),
+        Row("CompaniesForm", "CompanyTableC_NAME", TextKind::Title)}) {
+    EXPECT_EQ(row["LA_TEXT"].AsString(), "Client") << row["LA_FORM"].AsString().toStdString();
+    EXPECT_TRUE(row["LA_UCHANGE"].AsBoolean());
+  }
+}
+
 TEST_F(LabelEditors, AnEntryIsFoundByItsOwnWholeField) {
   const Path description = admin.Folders.ReportsDir / "pedesc.rpt";
   WriteLines(description,

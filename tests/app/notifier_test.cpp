@@ -99,5 +99,39 @@ TEST_F(Notifier, ItsRequestsArriveAndItsSilenceDoesNotHoldUsUp) {
   EXPECT_FALSE(main.isVisible());
 }
 
+// It may have been started anew, or a second one may have taken over.
+TEST_F(Notifier, ASecondAnnouncementIsAnsweredAgainAtTheLastHandle) {
+  TMainForm& main = Start();
+  NotifierLink& link = main.Context().Notifier;
+  Heard(7);
+  QLocalServer other;
+  uint16_t handle = 4321;
+  while (handle == link.OwnHandle() || !other.listen(NotifierLink::SocketName(handle))) ++handle;
+  QStringList heard;
+  QObject::connect(&other, &QLocalServer::newConnection, [&] {
+    QLocalSocket* peer = other.nextPendingConnection();
+    QObject::connect(peer, &QLocalSocket::readyRead, [&heard, peer] {
+      while (peer->canReadLine()) {
+        heard << peer->readLine().trimmed();
+        peer->write("0\n");
+      }
+    });
+  });
+  QLocalSocket announcer;
+  announcer.connectToServer(NotifierLink::SocketName(link.OwnHandle()));
+  ASSERT_TRUE(announcer.waitForConnected());
+  announcer.write(QString("1030 %1 0\n").arg(handle).toLatin1());
+
+  const CurrentUser& user = main.Context().User;
+  EXPECT_TRUE(Eventually([&] { return heard.size() == 2; }));
+  EXPECT_EQ(heard,
+            (QStringList{QString("1025 %1 0").arg(std::max(user.MailTimerMinutes, 1)),
+                         QString("1026 0 %1").arg(std::max(user.FormColor, ColorValue{1}))}));
+  EXPECT_EQ(link.NotifierWnd(), handle);
+  link.PostShowReminders();
+  EXPECT_TRUE(Eventually([&] { return heard.size() == 3; }));
+  EXPECT_EQ(heard.value(2), "1029 2 0");
+}
+
 }  // namespace
 }  // namespace vantorel::test

@@ -51,6 +51,20 @@ TEST_F(ScheduleInMainWindow, ASeriesGoesOnWhenCompletedAndCatchesUpTenDaysLater)
          {{"T_ID", 99}, {"S_USER_ID", 1}, {"T_DESCRIPT", "From a colleague"}});
   later.Context().Notifier.OnRefreshSchedule();
   EXPECT_EQ(ExecutionDates(*schedule).size(), 4);
+
+  // A task being typed in is not disturbed by the notifier.
+  auto& tasks = Find<TaskGrid>(*schedule, "ReminderDBGrid");
+  Click(tasks, tasks.CellRect(5, 0).center());
+  tasks.SelectColumn(6);
+  Type("Post");
+  AddRow(ScheduleTable(admin),
+         {{"T_ID", 100}, {"S_USER_ID", 1}, {"T_DESCRIPT", "From another colleague"}});
+  later.Context().Notifier.OnRefreshSchedule();
+  EXPECT_EQ(ExecutionDates(*schedule).size(), 4);
+  Press(Qt::Key_Escape);
+  Press(Qt::Key_Escape);
+  later.Context().Notifier.OnRefreshSchedule();
+  EXPECT_EQ(ExecutionDates(*schedule).size(), 5);
 }
 
 }  // namespace

@@ -70,6 +70,10 @@ TEST_F(ResizingTest, AHandleSizesByItsGripsAndTwoHandlesOnlyMoveTogether) {
   Press(Qt::Key_Down);
   EXPECT_EQ(first->geometry(), QRect(103, 106, 90, 60));
   EXPECT_EQ(second->geometry(), QRect(305, 106, 80, 40));
+
+  other.Detach();
+  DragBy(handle, {92, 62}, {-200, -200});
+  EXPECT_EQ(first->geometry(), QRect(103, 106, 5, 5));
 }
 
 TEST_F(ResizingTest, OnlyControlsPlacedByHandAreStretchedAndOnlyOnce) {

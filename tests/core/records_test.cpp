@@ -41,23 +41,35 @@ TEST_F(Records, FiltersReadTheirValueAsTheUserTypedIt) {
   office.AddUser("NIKOS", "ALPAS", {{"S_LOG_DATE", QDate(2026, 4, 1)}});
   QLocale::setDefault(QLocale::c());
   Table users(admin.Users(), "S_LOGIN");
-  const struct {
+  const auto kept = [&] {
+    QString logins;
+    users.ForEachRow([&] { logins += users["S_LOGIN"].AsString() + ' '; });
+    return logins;
+  };
+  const struct Filter {
     const char* field;
     Comparison comparison;
     const char* value;
+  } kStart{"S_LOG_DATE", Comparison::GreaterOrEqual, "01/04/2026"},
+      kEnd{"S_LOG_DATE", Comparison::LessOrEqual, "30/04/2026"};
+  const struct {
+    std::vector<Filter> filters;
     const char* kept;
-  } kCases[] = {{"S_USERNAME", Comparison::Equal, "pa", "MARIA "},
-                {"S_AUTOEDIT", Comparison::Equal, "T", "ADMIN NIKOS "},
-                {"S_AUTOEDIT", Comparison::Equal, "True", "MARIA "},
-                {"S_USER_ID", Comparison::NotEqual, "1", "MARIA NIKOS "},
-                {"S_LOG_DATE", Comparison::Greater, "31/03/2026", "NIKOS "}};
-  for (const auto& [field, comparison, value, kept] : kCases) {
+  } kCases[] = {{{{"S_USERNAME", Comparison::Equal, "pa"}}, "MARIA "},
+                {{{"S_AUTOEDIT", Comparison::Equal, "T"}}, "ADMIN NIKOS "},
+                {{{"S_AUTOEDIT", Comparison::Equal, "True"}}, "MARIA "},
+                {{{"S_AUTOEDIT", Comparison::Equal, "F"}}, "MARIA "},
+                {{{"S_USER_ID", Comparison::NotEqual, "1"}}, "MARIA NIKOS "},
+                {{{"S_LOG_DATE", Comparison::Greater, "31/03/2026"}}, "NIKOS "},
+                {{kStart, kEnd}, "NIKOS "},
+                {{}, "ADMIN MARIA NIKOS "}};
+  for (const auto& [filters, logins] : kCases) {
     users.ClearFilters();
-    ASSERT_TRUE(AddFieldFilter(value, field, comparison, users));
+    for (const auto& [field, comparison, value] : filters)
+      ASSERT_TRUE(AddFieldFilter(value, field, comparison, users)) << field;
     users.ActivateFilters();
-    QString logins;
-    users.ForEachRow([&] { logins += users["S_LOGIN"].AsString() + ' '; });
-    EXPECT_EQ(logins, kept) << field << " " << value;
+    EXPECT_EQ(kept(), logins) << filters.size() << " filters, the first on "
+                              << (filters.empty() ? "" : filters[0].field);
   }
   EXPECT_FALSE(AddFieldFilter("1", "NO_FIELD", Comparison::Equal, users));
   EXPECT_THAT([&] { AddFieldFilter("soon", "S_LOG_DATE", Comparison::Equal, users); },

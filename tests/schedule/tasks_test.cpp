@@ -1,3 +1,4 @@
+#include "controls/panel_clock.h"
 #include "sample/sample_data.h"
 #include "schedule/ptm_fixture.h"
 
@@ -196,6 +197,9 @@ TEST_F(TasksTest, TheWindowShowsAWorkingDayInTheUsersOwnLayout) {
   DoubleClick(Day(), Slot(4, DayGrid::kAlarm));
   DoubleClick(Tasks(), Task(2, kAlarm));
   Click(Day(), Slot(0));
+  auto& clock = Find<TKVPanelClock>(*form, "KVPanelClock1");
+  Click(clock);
+  EXPECT_EQ(clock.PanelMode(), pmClock);
   TakePicture(*form, "schedule");
 
   admin.Settings().Write(settings::kPtmLayout, "3,200|4,30|2,12|");
