@@ -42,14 +42,7 @@ TEST_F(EntryDialogsTest, AReminderThatCannotLieAheadIsRefusedUntilItCan) {
 
 TEST_F(EntryDialogsTest, TheBlankGroupExistsOnlyWhileTheEditorIsOpen) {
   OpenSchedule();
-  const auto edit_groups = [&](const std::function<void(QDialog&)>& script) {
-    ExpectDialog("EditGroupForm", [=](QDialog& dialog) {
-      script(dialog);
-      Click(dialog, "CloseBtn");
-    });
-    Choose(*form, "TaskGroups");
-  };
-  edit_groups([&](QDialog& dialog) {
+  EditGroups([&](QDialog& dialog) {
     const std::vector<Record> groups = RowsOf(TaskGroupTable(admin));
     ASSERT_EQ(groups.size(), 1);
     EXPECT_EQ(groups[0]["PG_ID"], Datum(0));
@@ -65,7 +58,7 @@ TEST_F(EntryDialogsTest, TheBlankGroupExistsOnlyWhileTheEditorIsOpen) {
       AddRecord(admin, TaskGroupTable(admin), "PG_ID", {{"S_USER_ID", 1}, {"PG_NAME", "SALES"}});
   const RecordId entry = AddEntry(admin, "Offer", {{"T_TASKGRID", group}, {"T_TASKGRNM", "SALES"}});
   AddRecord(admin, TaskGroupTable(admin), "PG_ID", {{"S_USER_ID", 1}, {"PG_NAME", "EXPORT"}});
-  edit_groups([&](QDialog& dialog) {
+  EditGroups([&](QDialog& dialog) {
     EXPECT_EQ(RowsOf(TaskGroupTable(admin)).size(), 2);
     EXPECT_EQ(TextOf(dialog, "PG_NAME"), "EXPORT");
     Fill(dialog, "GroupLookupCombo", "sa\n");

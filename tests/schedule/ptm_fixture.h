@@ -25,6 +25,15 @@ class PtmTest : public ScheduleTest {
     return Tasks().CellRect(column, line).center();
   }
 
+  // Opens the task group editor from the window's menu, runs the script in it and closes it.
+  void EditGroups(const std::function<void(QDialog&)>& script) {
+    ExpectDialog("EditGroupForm", [script](QDialog& dialog) {
+      script(dialog);
+      Click(dialog, "CloseBtn");
+    });
+    Choose(*form, "TaskGroups");
+  }
+
   void TypeIntoSlot(int row, const QString& keys) {
     Click(Day(), Slot(row));
     Type(keys);

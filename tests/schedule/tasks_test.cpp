@@ -136,14 +136,7 @@ TEST_F(TasksTest, ATaskWhosePriorityCannotBeReadIsOfferedForDeletion) {
 
 TEST_F(TasksTest, EntriesFollowTheNameOfTheirGroup) {
   OpenSchedule();
-  const auto edit_groups = [&](const std::function<void(QDialog&)>& script) {
-    ExpectDialog("EditGroupForm", [=](QDialog& dialog) {
-      script(dialog);
-      Click(dialog, "CloseBtn");
-    });
-    Choose(*form, "TaskGroups");
-  };
-  edit_groups([](QDialog& dialog) {
+  EditGroups([](QDialog& dialog) {
     Click(dialog, "NavigatorInsert");
     Type("sales");
   });
@@ -152,13 +145,13 @@ TEST_F(TasksTest, EntriesFollowTheNameOfTheirGroup) {
   AddEntry(admin, "Mine", grouped);
   const RecordId hers = AddEntry(maria, "Hers", grouped);
 
-  edit_groups([](QDialog& dialog) {
+  EditGroups([](QDialog& dialog) {
     Click(dialog, "NavigatorEdit");
     Fill(dialog, "PG_NAME", "export");
     TakePicture(dialog, "groups");
   });
   EXPECT_EQ(ShownTasks(kGroup), "EXPORT");
-  edit_groups([&](QDialog& dialog) {
+  EditGroups([&](QDialog& dialog) {
     ExpectMessage("Delete Record?");
     Click(dialog, "NavigatorDelete");
   });
