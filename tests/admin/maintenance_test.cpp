@@ -94,6 +94,26 @@ TEST_F(Maintenance, TheDeletionStatusCountsWhatPackRemovesAndZapKeepsTheCounter)
   EXPECT_EQ(AddCompany("NEW"), 8);
 }
 
+TEST_F(Maintenance, TheDeletionStatusCountsTheOpenDatabaseAndIsNotShownWithoutATable) {
+  admin.AssignFiles(DatabaseKind::Private);
+  AddCompany("ACME");
+  AddCompany("ZETA");
+  Delete(admin.Companies(), "C_ID", 2);
+  admin.AssignFiles(DatabaseKind::Shared);
+  TMainForm& main = Start();
+  Click(main, "PrivateButton");
+  Administer(main, "DeletionStatusItem", "DeletedForm", [&](QDialog& form) {
+    EXPECT_EQ((QStringList{TextOf(form, "Edit1"), TextOf(form, "Edit7"), TextOf(form, "Edit13")}),
+              (QStringList{"4", "1", "25 %"}));
+  });
+
+  RemoveFile(admin.Common("PTM.DBF").path);
+  ExpectMessage("PTM.DBF");
+  Choose(main, "AdministrationItem");
+  Choose(main, "DeletionStatusItem");
+  Choose(main, "MainMenuItem");
+}
+
 TEST_F(Maintenance, AFailedZapIsNotCalledCompleted) {
   RemoveFile(admin.Folders.SystemDir / "DATA/PDEFAULT.DBF");
   Maintain(Start(), [&](QDialog& form) {

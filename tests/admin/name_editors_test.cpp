@@ -42,20 +42,28 @@ TEST_F(NameEditors, EntriesOfThePrivateListsGetIdsThatAreNeverReused) {
     ExpectMessage("Delete Record?");
     Click(form, "NavigatorDelete");
     Insert(form, "sea");
+    Insert(form, "");
     Click(form, "CloseBtn");
   });
   TResourceForm(nullptr, admin).ShowModal();
   const auto rows = RowsOf(admin.Resource("SHIPBY.DBF"));
-  ASSERT_EQ(rows.size(), 2U);
+  ASSERT_EQ(rows.size(), 3U);
   EXPECT_EQ(rows[1]["SHIPBY_ID"].AsInteger(), 2);
   EXPECT_EQ(rows[1]["SHIPBY_NM"].AsString(), "SEA");
+  EXPECT_EQ(rows[2]["SHIPBY_ID"].AsInteger(), 3) << "a nameless entry is saved";
   admin.AssignFiles(DatabaseKind::Shared);
   EXPECT_EQ(RowsOf(admin.Resource("SHIPBY.DBF")).size(), 1U);
 }
 
 TEST_F(NameEditors, AGroupNeedsANameAndACounterRow) {
   ExpectDialog("UserGroupsForm", [&](QDialog& form) {
-    Insert(form, "sales");
+    Click(form, "NavigatorInsert");
+    EXPECT_FALSE(Find(form, "ResourceLookupCombo").isEnabled());
+    Type("sales");
+    Click(form, "NavigatorPost");
+    EXPECT_TRUE(Find(form, "ResourceLookupCombo").isEnabled());
+    Click(form, "NavigatorFirst");
+    EXPECT_EQ(TextOf(form, "DBEdit3"), "SALES") << "the blank group is not shown";
     TakePicture(form, "groups");
     ExpectMessage(Msg::MissingValue);
     Insert(form, "");

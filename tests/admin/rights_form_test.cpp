@@ -27,12 +27,14 @@ TEST_F(Rights, AreGrantedChangedAndWithdrawn) {
   admin.Settings().Write(settings::kScheduleRights, "[2,2][55,5]");
   EditRights([&](QDialog& form) {
     EXPECT_EQ(Find<TRadioGroup>(form, "RadioRights").ItemIndex(), 2);
+    ChooseItem(form, "RadioRights", 0);
+    EXPECT_EQ(Schedule(), "[2,0][55,5]") << "his digit changes at once, in its place";
     Fill(form, "LookupCombo", "nik\n");
-    EXPECT_EQ(Schedule(), "[2,2][55,5]");
+    EXPECT_EQ(Schedule(), "[2,0][55,5]");
     ChooseItem(form, "UserListBox", 1);
     EXPECT_EQ(Find<TRadioGroup>(form, "RadioRights").ItemIndex(), 3) << "what he has without one";
     EXPECT_EQ(Find<TRadioGroup>(form, "ContactsRadioRights").ItemIndex(), 0);
-    EXPECT_EQ(Schedule() + Contacts(), "[2,2][55,5]") << "selecting him grants nothing";
+    EXPECT_EQ(Schedule() + Contacts(), "[2,0][55,5]") << "selecting him grants nothing";
     ChooseItem(form, "RadioRights", 4);
     ChooseItem(form, "ContactsRadioRights", 1);
     TakePicture(form, "rights");

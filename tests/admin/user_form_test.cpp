@@ -34,7 +34,12 @@ TEST_F(Users, ANewColleagueCanLogInAtOnceAndOpensOnlyWhatHeMay) {
 
     ExpectDialog("GlobalAccessForm", [&](QDialog& rights) {
       EXPECT_EQ(TextOf(rights, "UserEdit"), "SMITH JOHN");
+      const auto boxes = rights.findChildren<QCheckBox*>();
+      EXPECT_EQ(boxes.size(), 7);
+      for (const QCheckBox* box : boxes)
+        EXPECT_TRUE(box->isChecked()) << box->objectName().toStdString();
       Click(rights, "PeopleCheckBox");
+      EXPECT_FALSE(admin.SettingsOf(2).MayOpen(Application::People)) << "written at once";
       TakePicture(rights, "application-rights");
       ExpectMessage(Msg::TakesEffectAtNextStart);
       Click(rights, "ExitBtn");
@@ -125,6 +130,67 @@ TEST_F(Users, ChangesInTheUnboundControlsAreSavedByMovingOn) {
   EXPECT_TRUE(IsPasswordOf(john, "OLD"));
   EXPECT_TRUE(UserNamed("ZERVA")["S_T_GROUP"].IsNull());
   EXPECT_THROW(office.LogIn("ZOE"), Error);
+}
+
+TEST_F(Users, ACancelledEditOrDeleteLeavesTheRowAsItWas) {
+  const RecordId sales = AddGroup("SALES");
+  const Values stored{
+      {"S_C_OCCUP", "1"}, {"S_T_GROUP", QString("%1,").arg(sales)}, {"S_APPLICAT", "5,0,"}};
+  office.AddUser("JOHN", "SMITH,JOHN", stored);
+  const auto expect_stored = [&](QDialog& form) {
+    EXPECT_EQ(TextOf(form, "LastNameEdit"), "SMITH");
+    EXPECT_EQ(TextOf(form, "FirstNameEdit"), "JOHN");
+    EXPECT_EQ(Find<QComboBox>(form, "Position").currentIndex(), 1);
+    EXPECT_EQ(ItemsOf(form, "GroupListBox"), QStringList{"SALES"});
+    EXPECT_EQ(ItemsOf(form, "DefApps"), (QStringList{"PTM", "MAIL"}));
+  };
+  EditUsers([&](QDialog& form) {
+    Click(form, "NavigatorLast");
+    expect_stored(form);
+    Fill(form, "LastNameEdit", "smyth");
+    Fill(form, "FirstNameEdit", "");
+    ChooseItem(form, "Position", 2);
+    DoubleClickItem(form, "GroupListBox", 0);
+    DoubleClickItem(form, "DefApps", 0);
+    DoubleClickItem(form, "Apps", 3);
+    Click(form, "NavigatorCancel");
+    expect_stored(form);
+
+    ExpectMessage("Delete Record?");
+    ExpectMessage(Msg::ConfirmDeleteUser, Answer::No);
+    Click(form, "NavigatorDelete");
+    expect_stored(form);
+  });
+  const Record john = UserNamed("SMITH,JOHN");
+  for (const auto& [field, value] : stored)
+    EXPECT_EQ(john[field].AsString(), value.AsString()) << field;
+}
+
+// The groups are edited from the users editor, whose lists then show what is left of them.
+TEST_F(Users, TheGroupsEditedFromTheDialogAreTheOnesOffered) {
+  const RecordId sales = AddGroup("SALES");
+  const RecordId office_group = AddGroup("OFFICE");
+  office.AddUser("JOHN", "SMITH,JOHN",
+                 {{"S_T_GROUP", QString("%1,%2,").arg(sales).arg(office_group)}});
+  EditUsers([&](QDialog& form) {
+    Click(form, "NavigatorLast");
+    EXPECT_EQ(ItemsOf(form, "GroupListBox"), (QStringList{"SALES", "OFFICE"}));
+    ExpectDialog("UserGroupsForm", [&](QDialog& groups) {
+      Fill(groups, "ResourceLookupCombo", "sal\n");
+      ExpectMessage("Delete Record?");
+      Click(groups, "NavigatorDelete");
+      Click(groups, "NavigatorInsert");
+      Type("travel");
+      Click(groups, "CloseBtn");
+    });
+    Click(form, "UserGroupsBtn");
+    EXPECT_EQ(ItemsOf(form, "GroupListBox"), QStringList{"OFFICE"});
+    Fill(form, "GroupCombo", "tra\n");
+    EXPECT_EQ(ItemsOf(form, "GroupListBox"), (QStringList{"OFFICE", "TRAVEL"}));
+  });
+  const Record travel = Table(admin.Common("US_GROUP.DBF")).Lookup("UG_NAME", {"TRAVEL"});
+  EXPECT_EQ(UserNamed("SMITH,JOHN")["S_T_GROUP"].AsString(),
+            QString("%1,%2,").arg(office_group).arg(travel["UG_ID"].AsInteger()));
 }
 
 TEST_F(Users, ADamagedRowIsOfferedForDeletion) {
