@@ -29,6 +29,9 @@ class Desktop {
     }
   }
 
+  // For the programs started from now on.
+  void Set(const QString& variable, const QString& value) { environment_.insert(variable, value); }
+
   QProcess& Run(const QString& program, const QStringList& arguments = {}) {
     QProcess& process = processes_.emplace_back();
     process.setProcessEnvironment(environment_);
@@ -45,16 +48,27 @@ class Desktop {
     return printed;
   }
 
-  // Waits until a window whose title has this text has the keyboard, and returns its id.
-  QString AwaitWindow(const QString& title) {
+  // Waits until a window whose title has this text, or is this text, has the keyboard, and
+  // returns its id.
+  QString AwaitWindow(const QString& title, bool whole_title = false) {
     QString window;
     if (!Eventually([&] {
           window = Do({"getwindowfocus"});
-          return Do({"getwindowname", window}).contains(title);
+          const QString name = Do({"getwindowname", window});
+          return whole_title ? name == title : name.contains(title);
         })) {
       throw Error("No window \"" + title.toStdString() + "\" came to the front");
     }
     return window;
+  }
+
+  // Clicks a point of the window; a coordinate below 0 counts from its right or bottom edge.
+  void Click(const QString& window, int x, int y, const QString& button = "1") {
+    const QStringList size =
+        Do({"getwindowgeometry", window}).split("Geometry: ").last().split('x');
+    if (x < 0) x += size[0].toInt();
+    if (y < 0) y += size[1].toInt();
+    Do({"mousemove", "--window", window, QString::number(x), QString::number(y), "click", button});
   }
 
   void Type(const QString& text) { Do({"type", QString(text).replace('\n', '\r')}); }

@@ -1,13 +1,17 @@
 // The real program, as a user starts it.
+#include <fstream>
+
 #include "core/named_databases.h"
 #include "core/password.h"
 #include "dataset/text.h"
 #include "desktop.h"
+#include "harness/scripted_modem.h"
 #include "setup/installation.h"
 
 namespace vantorel::test {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr const char* kAdminTitle = "Vantorel Istrel 1.2 - [ADMIN:MAIN]";
@@ -22,6 +26,33 @@ int ExitCode(QProcess& program) {
 QString InUse(const Path& root, const QString& login = "ADMIN") {
   AppContext reader(root);
   return Table(reader.Users()).Lookup("S_LOGIN", {login})["S_INUSE"].AsString();
+}
+
+std::vector<std::string> Lines(const TableRef& table, std::initializer_list<const char*> fields) {
+  std::vector<std::string> lines;
+  for (const Record& row : RowsOf(table)) {
+    QStringList texts;
+    for (const char* field : fields) texts << row[field].AsString();
+    lines.push_back(texts.join('/').toStdString());
+  }
+  return lines;
+}
+
+// Waits for a printed or exported file to be complete, and returns what it says.
+QString Written(const Path& file) {
+  const auto text = [&] {
+    QProcess reader;
+    if (file.extension() == ".pdf") {
+      reader.start("pdftotext", {"-layout", FromPath(file), "-"});
+    } else {
+      reader.start("cat", {FromPath(file)});
+    }
+    reader.waitForFinished(60'000);
+    return reader.exitCode() == 0 ? QString(reader.readAllStandardOutput()) : QString();
+  };
+  if (!Eventually([&] { return !text().isEmpty(); }))
+    throw Error("Nothing was written to " + file.string());
+  return text();
 }
 
 void LowerNames(const Path& folder) {
@@ -40,6 +71,25 @@ class Program : public MainWindowTest {
   }
   QProcess& Run(const QStringList& arguments = {}) {
     return desktop.Run(FromPath(program_), arguments);
+  }
+
+  // Types a new record into a list window and returns it as stored.
+  Record Enter(const QString& window, const QString& keys, const TableRef& table) {
+    desktop.AwaitWindow(window);
+    const size_t before = RowsOf(table).size();
+    desktop.Press("alt+i");
+    desktop.Type(keys);
+    desktop.Press("alt+o");
+    if (!Eventually([&] { return RowsOf(table).size() > before; }))
+      throw Error("Nothing was saved in " + window.toStdString());
+    return RowsOf(table).back();
+  }
+
+  // Prints to a PDF file through the print dialog.
+  void PrintTo(const Path& pdf) {
+    desktop.AwaitWindow("Print", true);
+    desktop.Do({"key", "alt+f", "ctrl+a"});
+    desktop.Type(FromPath(pdf) + '\n');
   }
 
   Desktop desktop;
@@ -104,6 +154,139 @@ TEST_F(Program, AWorkingDayByTheKeyboard) {
   desktop.AwaitWindow("[Personal Time Management]");
   desktop.Do({"key", "alt+r", "n"});
   desktop.AwaitWindow("[Reports]");
+  desktop.Do({"key", "alt+f", "x"});
+  EXPECT_EQ(ExitCode(program), 0);
+}
+
+TEST_F(Program, CallsReportsLabelsAndAnExport) {
+  ScriptedModem modem;
+  desktop.Set("VANTOREL_COM1", qEnvironmentVariable("VANTOREL_COM1"));
+  QProcess& program = Run({"ADMIN", "SECRET"});
+  Enter("[Companies]", "acme\t\t\t\tathens\t\t210 555 0100", admin.Companies());
+
+  desktop.Do({"key", "alt+d", "d"});
+  desktop.AwaitWindow("Dialer");
+  desktop.Press("Return");
+  modem.WaitFor("ATDT210 555 0100\r");
+  desktop.Press("Return");  // Stop, with the receiver in the other hand
+  modem.WaitFor("\r");
+  desktop.Press("alt+u");  // Successful
+  const TableRef calls = admin.Common("PHONELOG.DBF");
+  ASSERT_TRUE(Eventually([&] { return !RowsOf(calls).empty(); }));
+  EXPECT_EQ(RowsOf(calls)[0]["C_NAME"].AsString(), "ACME");
+  EXPECT_EQ(RowsOf(calls)[0]["PL_TELNO"].AsString(), "210 555 0100");
+
+  // A report of company and city, run, printed and exported from its pop-up menu.
+  desktop.Do({"key", "alt+r", "n"});
+  const QString report = desktop.AwaitWindow("[Reports]");
+  desktop.Do({"key", "Tab", "Home", "Return", "Down", "Down", "Down", "Return"});
+  desktop.Do({"key", "Menu", "Down", "Return"});
+  desktop.Do({"key", "Menu", "Down", "Down", "Return"});
+  const TempFolder out;
+  PrintTo(out / "report.pdf");
+  EXPECT_THAT(Written(out / "report.pdf").simplified().toStdString(), HasSubstr("ACME ATHENS"));
+
+  desktop.AwaitWindow("[Reports]");
+  desktop.Do({"key", "Menu", "Up", "Return"});
+  const QString exporter = desktop.AwaitWindow("Export", true);
+  desktop.Click(exporter, -24, 26);  // the button beside the file name
+  desktop.AwaitWindow("Export To File");
+  desktop.Type(FromPath(out / "companies.csv") + '\n');
+  desktop.AwaitWindow("Export", true);
+  desktop.Press("alt+g");
+  desktop.AwaitWindow("Information");
+  desktop.Press("Return");
+  EXPECT_EQ(Written(out / "companies.csv").toStdString(), "Company,City\r\nACME,ATHENS\r\n");
+  desktop.AwaitWindow("Export", true);
+  desktop.Press("Escape");
+
+  // Labels with the company's name, placed on the label and printed from their preview.
+  desktop.AwaitWindow("[Reports]");
+  desktop.Do({"key", "Menu", "Up", "Up", "Right", "Down", "Return"});
+  const QString design = desktop.AwaitWindow("Label Design");
+  desktop.Do({"key", "Tab", "Return"});  // the first field, to be placed with the mouse
+  desktop.Click(design, 482, 168);       // in the middle of the label
+  desktop.Click(design, -141, -26);      // Preview
+  const QString preview = desktop.AwaitWindow("Label Preview");
+  desktop.Click(preview, -59, 19);  // Print
+  PrintTo(out / "labels.pdf");
+  EXPECT_EQ(Written(out / "labels.pdf").trimmed(), "ACME");
+  desktop.AwaitWindow("Label Preview");
+  desktop.Press("Escape");
+  desktop.AwaitWindow("Label Design");
+  desktop.Press("Escape");
+  desktop.AwaitWindow("[Reports]");
+  desktop.Do({"key", "alt+f", "x"});
+  EXPECT_EQ(ExitCode(program), 0);
+}
+
+TEST_F(Program, AnImportUndoneByARestoreAndADayInGreek) {
+  AddRecord(admin, admin.Companies(), "C_ID", {{"C_NAME", "ACME"}});
+  const TempFolder out;
+  const Path file = out / "new.csv";
+  std::ofstream(file, std::ios::binary) << "Name,Town\r\nBETA LTD,PATRA\r\n";
+  const auto names = [&] {
+    try {
+      std::vector<std::string> lines = Lines(admin.Companies(), {"C_NAME", "C_CITY"});
+      std::erase(lines, "/");  // the rows kept for the id counter
+      return lines;
+    } catch (const Error&) {
+      return std::vector<std::string>{"unreadable"};  // while it is being restored
+    }
+  };
+  QProcess& program = Run({"ADMIN", "SECRET"});
+  desktop.AwaitWindow(kAdminTitle);
+  desktop.Do({"key", "alt+f", "a"});
+  const auto maintenance = [&] {
+    desktop.Do({"key", "alt+f", "d", "Right", "Return"});
+    return desktop.AwaitWindow("Database Utilities");
+  };
+  desktop.Click(maintenance(), -75, 310);  // Backup All
+  const Path backup = office.Root() / "SDATA" / "BACKUP" / "CMAIN.DBF";
+  ASSERT_TRUE(Eventually([&] { return Exists(backup); }));
+  desktop.AwaitWindow("Database Utilities", true);
+  desktop.Press("Escape");
+
+  desktop.AwaitWindow(kAdminTitle, true);
+  desktop.Do({"key", "alt+f", "i"});
+  const QString import = desktop.AwaitWindow("Import", true);
+  desktop.Click(import, -24, 25);
+  desktop.AwaitWindow("Import From File");
+  desktop.Type(FromPath(file) + '\n');
+  desktop.AwaitWindow("Import", true);
+  constexpr int kRow = 17, kIntoList = 280, kFileList = 465;
+  for (const auto& [into, from] : {std::pair{0, 0}, {4, 1}}) {  // Company = Name, City = Town
+    desktop.Click(import, kIntoList, 116 + into * kRow);
+    desktop.Click(import, kFileList, 81 + from * kRow);
+    desktop.Click(import, -137, -74);  // Assign
+  }
+  desktop.Click(import, -142, -30);  // Go
+  desktop.AwaitWindow("Confirm");
+  desktop.Press("alt+n");  // no backup before it
+  desktop.AwaitWindow("Information");
+  desktop.Press("Return");
+  EXPECT_THAT(names(), ElementsAre("ACME/", "BETA LTD/PATRA"));
+  desktop.AwaitWindow("Import", true);
+  desktop.Press("Escape");
+
+  desktop.AwaitWindow(kAdminTitle, true);
+  desktop.Click(maintenance(), -75, 380);  // Restore All
+  desktop.AwaitWindow("Confirm");
+  desktop.Press("alt+y");
+  EXPECT_TRUE(Eventually([&] { return names() == std::vector<std::string>{"ACME/"}; }));
+  desktop.AwaitWindow("Database Utilities", true);
+  desktop.Press("Escape");
+
+  desktop.AwaitWindow(kAdminTitle, true);
+  desktop.Do({"key", "alt+f", "m"});
+  desktop.Do({"key", "alt+f", "u"});
+  desktop.Click(desktop.AwaitWindow("User Preferences"), 238, 56);  // the language
+  desktop.Do({"key", "Home", "Down", "Return"});
+  desktop.Press("Escape");
+  desktop.AwaitWindow(kAdminTitle, true);
+  EXPECT_TRUE(Eventually([&] { return UserRow("ADMIN")["S_LANG"].AsInteger() == 1; }));
+  desktop.Do({"key", "alt+a", "c"});
+  desktop.AwaitWindow("[Εταιρείες]");
   desktop.Do({"key", "alt+f", "x"});
   EXPECT_EQ(ExitCode(program), 0);
 }
