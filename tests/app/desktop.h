@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <list>
 
 #include "main_window_fixture.h"
@@ -57,9 +58,25 @@ class Desktop {
           const QString name = Do({"getwindowname", window});
           return whole_title ? name == title : name.contains(title);
         })) {
-      throw Error("No window \"" + title.toStdString() + "\" came to the front");
+      throw Error("No window \"" + title.toStdString() + "\" came to the front, but " +
+                  Do({"getwindowname", window}).toStdString() + " " + window.toStdString() + " " +
+                  Do({"search", "--name", "MARIA"}).toStdString());
     }
     return window;
+  }
+
+  // Waits for a window whose title has this text, brings it to the front and returns its id. The
+  // window manager does not give the keyboard to a new program's window while another has it.
+  QString Activate(const QString& title) {
+    QString found;
+    if (!Eventually([&] {
+          found = Do({"search", "--name", QRegularExpression::escape(title)});
+          return !found.isEmpty();
+        })) {
+      throw Error("No window \"" + title.toStdString() + "\" came up");
+    }
+    Do({"windowactivate", "--sync", found.split('\n').first()});
+    return AwaitWindow(title);
   }
 
   // Clicks a point of the window; a coordinate below 0 counts from its right or bottom edge.

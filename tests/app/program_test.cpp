@@ -11,6 +11,7 @@
 namespace vantorel::test {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -287,6 +288,95 @@ TEST_F(Program, AnImportUndoneByARestoreAndADayInGreek) {
   EXPECT_TRUE(Eventually([&] { return UserRow("ADMIN")["S_LANG"].AsInteger() == 1; }));
   desktop.Do({"key", "alt+a", "c"});
   desktop.AwaitWindow("[Εταιρείες]");
+  desktop.Do({"key", "alt+f", "x"});
+  EXPECT_EQ(ExitCode(program), 0);
+}
+
+TEST_F(Program, AColleagueACourierADeliveryListAndMail) {
+  AddRecord(admin, admin.Companies(), "C_ID", {{"C_NAME", "ACME"}});
+  const TempFolder out;
+  QProcess& program = Run({"ADMIN", "SECRET"});
+  desktop.AwaitWindow(kAdminTitle);
+  desktop.Do({"key", "alt+f", "a"});
+  desktop.Do({"key", "alt+f", "u"});
+  const QString users = desktop.AwaitWindow("Users", true);
+  const Path marias_folder = office.Root() / "USERS" / "MARIA";
+  desktop.Press("alt+i");
+  desktop.Type("maria\tpw1\tprivate\tmain\t" + FromPath(marias_folder));
+  desktop.Click(users, 31, 205);   // she logs in
+  desktop.Click(users, 181, 284);  // her surname
+  desktop.Type("pappa\tmaria");
+  desktop.Press("alt+o");
+  ASSERT_TRUE(Eventually([&] { return static_cast<bool>(UserRow("MARIA")); }));
+  desktop.Press("alt+i");
+  desktop.Click(users, 181, 284);
+  desktop.Type("nikou\tkostas\t");
+  desktop.Do({"key", "End", "alt+o"});  // the last position is the courier's
+  const auto courier = [&] { return Table(admin.Users()).Lookup("S_USERNAME", {"NIKOU,KOSTAS"}); };
+  ASSERT_TRUE(Eventually([&] { return static_cast<bool>(courier()); }));
+  EXPECT_EQ(courier()["S_LOGIN"].AsString(), "");
+  desktop.Press("Escape");
+  desktop.AwaitWindow(kAdminTitle, true);
+  desktop.Do({"key", "alt+f", "m"});
+
+  // A delivery for the courier, and his list.
+  desktop.Do({"key", "alt+a", "d"});
+  Enter("[Deliveries]", "acme\n\t\t\t\tSamples\t10/10/2036", admin.Deliveries());
+  const QString main = desktop.AwaitWindow("[Deliveries]");
+  const auto delivery_menu = [&](int item) {
+    desktop.Click(main, 48, 451, "3");  // on the first row, where no cell editor is in the way
+    for (int down = 0; down < item; ++down) desktop.Press("Down");
+    desktop.Press("Return");
+  };
+  delivery_menu(4);
+  const QString dates = desktop.AwaitWindow("Assign Dates");
+  desktop.Type("10/10/2036");
+  desktop.Click(dates, 207, 57);  // the courier
+  desktop.Type("nik");
+  desktop.Do({"key", "Return", "Return"});
+  ASSERT_TRUE(Eventually(
+      [&] { return RowsOf(admin.Deliveries())[0]["R_COU_ID"] == courier()["S_USER_ID"]; }));
+  EXPECT_EQ(RowsOf(admin.Deliveries())[0]["R_DONETDAY"].AsDate(), QDate(2036, 10, 10));
+  desktop.AwaitWindow("[Deliveries]");
+  delivery_menu(6);
+  desktop.Click(desktop.AwaitWindow("[Reports]"), 225, 380);  // Print
+  PrintTo(out / "deliveries.pdf");
+  EXPECT_THAT(Written(out / "deliveries.pdf").simplified().toStdString(),
+              AllOf(HasSubstr("Contact person ACME"), HasSubstr("Notes Samples")));
+
+  desktop.AwaitWindow("[Reports]");
+  desktop.Do({"key", "alt+a", "m"});
+  desktop.AwaitWindow("Electronic Mail");
+  desktop.Press("alt+n");
+  const QString sending = desktop.AwaitWindow("Send Mail");
+  desktop.Type("pap\n");
+  desktop.Click(sending, 405, 197);
+  desktop.Type("Samples\tPlease take them to ACME.");
+  desktop.Press("alt+s");
+  const auto mail_to = [&](const Record& user) {
+    std::vector<Record> mail = RowsOf(admin.Common("MAIL.DBF"));
+    std::erase_if(mail, [&](const Record& copy) { return copy["M_TO"] != user["S_USER_ID"]; });
+    return mail;
+  };
+  ASSERT_TRUE(Eventually([&] { return !mail_to(UserRow("MARIA")).empty(); }));
+  EXPECT_EQ(mail_to(UserRow("MARIA"))[0]["M_SUBJECT"].AsString(), "Samples");
+  desktop.AwaitWindow("Electronic Mail");
+  desktop.Press("Escape");
+  desktop.AwaitWindow("[Reports]");
+
+  // She reads it at her own desk.
+  const TempFolder her_runtime;
+  desktop.Set("XDG_RUNTIME_DIR", FromPath(her_runtime.Location()));
+  QProcess& maria = Run({"MARIA", "PW1"});
+  desktop.Activate("[MARIA:MAIN]");
+  desktop.Do({"key", "alt+a", "m"});
+  desktop.Click(desktop.AwaitWindow("Electronic Mail"), 320, -30);  // Mark Read
+  EXPECT_TRUE(Eventually([&] { return mail_to(UserRow("MARIA"))[0]["M_READ"].AsBoolean(); }));
+  desktop.Press("Escape");
+  desktop.AwaitWindow("Vantorel Istrel 1.2 - [MARIA:MAIN]", true);
+  desktop.Do({"key", "alt+f", "x"});
+  EXPECT_EQ(ExitCode(maria), 0);
+  desktop.Activate("[ADMIN:MAIN]");
   desktop.Do({"key", "alt+f", "x"});
   EXPECT_EQ(ExitCode(program), 0);
 }
