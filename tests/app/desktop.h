@@ -58,9 +58,8 @@ class Desktop {
           const QString name = Do({"getwindowname", window});
           return whole_title ? name == title : name.contains(title);
         })) {
-      throw Error("No window \"" + title.toStdString() + "\" came to the front, but " +
-                  Do({"getwindowname", window}).toStdString() + " " + window.toStdString() + " " +
-                  Do({"search", "--name", "MARIA"}).toStdString());
+      throw Error("No window \"" + title.toStdString() + "\" came to the front, only \"" +
+                  Do({"getwindowname", window}).toStdString() + '"');
     }
     return window;
   }

@@ -146,6 +146,20 @@ TEST_F(Program, AWorkingDayByTheKeyboard) {
       enter("[Contacts]", "acme\n" + QString(9, '\t') + "Wants an offer.", admin.Contacts());
   EXPECT_EQ(contact["C_ID"], company["C_ID"]);
   EXPECT_EQ(contact["N_NOTES"].AsString(), "Wants an offer.");
+  const QDate today = QDate::currentDate();
+  desktop.Click(desktop.AwaitWindow("[Contacts]"), 153, 100);  // New Contact Date
+  desktop.AwaitWindow("Free/Busy Time");
+  desktop.Press("Return");  // today
+  desktop.AwaitWindow("Next Contact");
+  desktop.Press("alt+o");
+  desktop.AwaitWindow("[Contacts]");
+  desktop.Press("alt+o");
+  const TableRef schedule = admin.Common("PTM.DBF");
+  ASSERT_TRUE(Eventually([&] { return RowsOf(admin.Contacts())[0]["T_ID"].AsInteger() != 0; }));
+  const Record task = Table(schedule).Lookup("T_ID", {RowsOf(admin.Contacts())[0]["T_ID"]});
+  EXPECT_TRUE(task["T_DATETODO"].AsDate() >= today &&
+              task["T_DATETODO"].AsDate() <= QDate::currentDate());
+  EXPECT_EQ(task["T_DESCRIPT"].AsString(), "\"ACME-Wants an offer.\"");
   open("d");
   const Record delivery =
       enter("[Deliveries]", "acme\n\t\t\t\tSamples\t10/10/2036", admin.Deliveries());
