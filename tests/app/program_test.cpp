@@ -253,7 +253,8 @@ TEST_F(Program, AnImportUndoneByARestoreAndADayInGreek) {
   desktop.AwaitWindow(kAdminTitle);
   desktop.Do({"key", "alt+f", "a"});
   const auto maintenance = [&] {
-    desktop.Do({"key", "alt+f", "d", "Right", "Return"});
+    // Arrows rather than a letter, which opens the submenu only after the keys that follow it.
+    desktop.Do({"key", "alt+f", "Down", "Down", "Right", "Return"});
     return desktop.AwaitWindow("Database Utilities");
   };
   desktop.Click(maintenance(), -75, 310);  // Backup All
@@ -271,8 +272,12 @@ TEST_F(Program, AnImportUndoneByARestoreAndADayInGreek) {
   desktop.AwaitWindow("Import", true);
   constexpr int kRow = 17, kIntoList = 280, kFileList = 465;
   for (const auto& [into, from] : {std::pair{0, 0}, {4, 1}}) {  // Company = Name, City = Town
-    desktop.Click(import, kIntoList, 116 + into * kRow);
-    desktop.Click(import, kFileList, 81 + from * kRow);
+    // Twice, for the first click after the file dialog may come before the window takes clicks
+    // again; choosing the same fields again changes nothing.
+    for (int time = 0; time < 2; ++time) {
+      desktop.Click(import, kIntoList, 116 + into * kRow);
+      desktop.Click(import, kFileList, 81 + from * kRow);
+    }
     desktop.Click(import, -137, -74);  // Assign
   }
   desktop.Click(import, -142, -30);  // Go
@@ -280,6 +285,7 @@ TEST_F(Program, AnImportUndoneByARestoreAndADayInGreek) {
   desktop.Press("alt+n");  // no backup before it
   desktop.AwaitWindow("Information");
   desktop.Press("Return");
+  EXPECT_TRUE(Eventually([&] { return names().size() == 2; }));
   EXPECT_THAT(names(), ElementsAre("ACME/", "BETA LTD/PATRA"));
   desktop.AwaitWindow("Import", true);
   desktop.Press("Escape");
