@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <list>
 
 #include "main_window_fixture.h"
@@ -29,6 +30,9 @@ class Desktop {
     }
   }
 
+  // For the programs started from now on.
+  void Set(const QString& variable, const QString& value) { environment_.insert(variable, value); }
+
   QProcess& Run(const QString& program, const QStringList& arguments = {}) {
     QProcess& process = processes_.emplace_back();
     process.setProcessEnvironment(environment_);
@@ -45,16 +49,42 @@ class Desktop {
     return printed;
   }
 
-  // Waits until a window whose title has this text has the keyboard, and returns its id.
-  QString AwaitWindow(const QString& title) {
+  // Waits until a window whose title has this text, or is this text, has the keyboard, and
+  // returns its id.
+  QString AwaitWindow(const QString& title, bool whole_title = false) {
     QString window;
     if (!Eventually([&] {
           window = Do({"getwindowfocus"});
-          return Do({"getwindowname", window}).contains(title);
+          const QString name = Do({"getwindowname", window});
+          return whole_title ? name == title : name.contains(title);
         })) {
-      throw Error("No window \"" + title.toStdString() + "\" came to the front");
+      throw Error("No window \"" + title.toStdString() + "\" came to the front, only \"" +
+                  Do({"getwindowname", window}).toStdString() + '"');
     }
     return window;
+  }
+
+  // Waits for a window whose title has this text, brings it to the front and returns its id. The
+  // window manager does not give the keyboard to a new program's window while another has it.
+  QString Activate(const QString& title) {
+    QString found;
+    if (!Eventually([&] {
+          found = Do({"search", "--name", QRegularExpression::escape(title)});
+          return !found.isEmpty();
+        })) {
+      throw Error("No window \"" + title.toStdString() + "\" came up");
+    }
+    Do({"windowactivate", "--sync", found.split('\n').first()});
+    return AwaitWindow(title);
+  }
+
+  // Clicks a point of the window; a coordinate below 0 counts from its right or bottom edge.
+  void Click(const QString& window, int x, int y, const QString& button = "1") {
+    const QStringList size =
+        Do({"getwindowgeometry", window}).split("Geometry: ").last().split('x');
+    if (x < 0) x += size[0].toInt();
+    if (y < 0) y += size[1].toInt();
+    Do({"mousemove", "--window", window, QString::number(x), QString::number(y), "click", button});
   }
 
   void Type(const QString& text) { Do({"type", QString(text).replace('\n', '\r')}); }
