@@ -56,6 +56,7 @@ class Desktop {
     if (!Eventually([&] {
           window = Do({"getwindowfocus"});
           const QString name = Do({"getwindowname", window});
+          if (name.isEmpty() || name == "Openbox") GiveBackTheKeyboard(title);
           return whole_title ? name == title : name.contains(title);
         })) {
       throw Error("No window \"" + title.toStdString() + "\" came to the front, only \"" +
@@ -85,6 +86,14 @@ class Desktop {
     if (x < 0) x += size[0].toInt();
     if (y < 0) y += size[1].toInt();
     Do({"mousemove", "--window", window, QString::number(x), QString::number(y), "click", button});
+  }
+
+  // On a busy machine the window manager sometimes keeps the keyboard itself when a dialog has
+  // closed. A user would click the window that he sees; so does this.
+  void GiveBackTheKeyboard(const QString& title) {
+    const QString found =
+        Do({"search", "--onlyvisible", "--name", QRegularExpression::escape(title)}).split('\n')[0];
+    if (!found.isEmpty()) Do({"windowactivate", found});
   }
 
   void Type(const QString& text) { Do({"type", QString(text).replace('\n', '\r')}); }
