@@ -223,6 +223,44 @@ TEST_F(LabelsTest, WhatCannotBeLoadedSavedOrPrintedIsReported) {
   });
 }
 
+TEST_F(LabelsTest, AnEmptyTableOffersTheDefaultsAndKeepsTheChangeThatMakesTheRow) {
+  const std::pair<const char*, std::function<void(QDialog&)>> first_changes[] = {
+      {"click", [](QDialog& dialog) { Click(dialog, "Continuous"); }},
+      {"keys", [](QDialog& dialog) {
+         Focus(Find(dialog, "LabelWidth"));
+         Press(Qt::Key_End);
+         Press(Qt::Key_Backspace);
+         Type("9");
+         EXPECT_EQ(TextOf(dialog, "LabelWidth"), "2.69");
+       }}};
+  for (const auto& [how, change] : first_changes) {
+    SCOPED_TRACE(how);
+    {
+      Table sheets(admin.Common("LABEL.DBF"));
+      for (sheets.First(); !sheets.IsEmpty();) sheets.Delete();
+    }
+    ExpectDialog("LabelDefinitionForm", [&](QDialog& dialog) {
+      QStringList shown;
+      for (const char* box : {"Name", "PageTop", "PageLeft", "LabelHeight", "LabelWidth", "HGap",
+                              "VGap", "Across", "Down"})
+        shown << TextOf(dialog, box);
+      EXPECT_EQ(shown.join(' '), "Default Label 0.50 0.18 1.00 2.62 0.12 0.00 3 10");
+      EXPECT_FALSE(Find<QCheckBox>(dialog, "Continuous").isChecked());
+      EXPECT_EQ(Find<QComboBox>(dialog, "UnitsCombo").currentIndex(), 0);
+      change(dialog);
+      Click(dialog, "NavigatorPost");
+      Click(dialog, "CloseBtn");
+    });
+    Choose(Open<TReportForm>(admin), "LabelDefinition");
+    const std::vector<Record> rows = RowsOf(admin.Common("LABEL.DBF"));
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_EQ(rows[0]["LB_NAME"].AsString(), "Default Label");
+    EXPECT_EQ(rows[0]["LB_CONTIN"].AsBoolean(), how == std::string("click"));
+    EXPECT_DOUBLE_EQ(rows[0]["LB_WIDTH"].AsFloat(), how == std::string("click") ? 2.62 : 2.69);
+    EXPECT_EQ(rows[0]["LB_DOWN"].AsInteger(), 10);
+  }
+}
+
 TEST_F(LabelsTest, ASheetIsDefinedInEitherUnit) {
   ExpectDialog("LabelDefinitionForm", [&](QDialog& dialog) {
     Click(dialog, "NavigatorInsert");
