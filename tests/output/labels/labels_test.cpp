@@ -1,6 +1,9 @@
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "base/replacement.h"
+#include "dataset/formats.h"
 #include "output/labels/label_panel.h"
 #include "output/reports/report_fixture.h"
 
@@ -195,6 +198,36 @@ TEST_F(LabelsTest, AContinuousStripAdvancesAndHasItsTopMarginOnce) {
   }
 }
 
+TEST_F(LabelsTest, ItemsStayOnTheLabelAndInSightAndValuesAreCutToTheirBoxes) {
+  AddSheet("WIDE", {{"LB_WIDTH", 15}});
+  AddCompany(QString(20, 'B'));
+  Design(ReportOf(1), [&](QDialog& dialog, LabelPanel& panel) {
+    Fill(dialog, "LabelLookupCombo", "wide\n");
+    Place(dialog, "company.C_NAME", {1, 1});
+    const QRect& box = panel.Layout().LabelItems.at(0).box;
+    const QScrollArea& desk = *dialog.findChild<QScrollArea*>();
+    const QScrollBar& across = *desk.horizontalScrollBar();
+    ASSERT_GT(across.maximum(), 0) << "the label is wider than the window";
+    DragAndDrop(panel, box.center(), panel, {panel.width() - 10, box.center().y()});
+    EXPECT_EQ(box.right(), panel.width() - 1);
+    EXPECT_GE(across.value() + desk.viewport()->width(), box.right()) << "it is scrolled into view";
+
+    DragAndDrop(panel, box.topRight() + QPoint(-1, 3), panel, {box.left() + 3, 3});
+    EXPECT_EQ(box.width(), 5);
+    DragAndDrop(panel, box.topRight() + QPoint(-1, 3), panel, {panel.width() + 90, 3});
+    EXPECT_EQ(box.right(), panel.width() - 1);
+    DragAndDrop(panel, box.center(), panel, {1, 1});
+    const int cell = panel.Layout().Cell().width();
+    DragAndDrop(panel, box.topRight() + QPoint(-1, 3), panel, {10 * cell + 2, 3});
+    EXPECT_EQ(box.width(), 10 * cell);
+    Print(dialog);
+  });
+  // About three letters' width is left free at the right of the box.
+  const QString cut = QRegularExpression("B+").match(PagesOf(pdf).value(0)).captured();
+  EXPECT_GE(cut.size(), 6) << cut.toStdString();
+  EXPECT_LE(cut.size(), 8);
+}
+
 TEST_F(LabelsTest, WhatCannotBeLoadedSavedOrPrintedIsReported) {
   AddSheet("NONE", {{"LB_ACROSS", 0}});
   Design(ReportOf(1), [&](QDialog& dialog, LabelPanel& panel) {
@@ -216,8 +249,12 @@ TEST_F(LabelsTest, WhatCannotBeLoadedSavedOrPrintedIsReported) {
     Fill(dialog, "LabelLookupCombo", "none\n");
     ExpectMessage(Msg::SheetHasNoLabels);
     Click(dialog, "PreviewBtn");
-    load("999\nSans\n0\n10\n0000\nP_L_NAME\nSurname\n0\n0\n0\n80\n13\n",
-         Msg::LabelFieldNotInReport);
+    load(
+        "999\nSans\n0\n10\n0000\nP_L_NAME\nSurname\n0\n0\n0\n80\n13\n\nDD.MM."
+        "YY\n2\n0\n20\n40\n13\n",
+        Msg::LabelFieldNotInReport);
+    EXPECT_EQ(TextOf(dialog, "LabelLookupCombo"), "NONE") << "the sheet that is gone";
+    EXPECT_EQ(panel.Layout().LabelItems.back().text, DateFormat().toUpper());
     ExpectMessage(Msg::LabelFieldNotInReport);
     Click(dialog, "PreviewBtn");
   });
