@@ -13,19 +13,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-// Where poppler finds a word: its page from 1, and its top left corner in millimetres.
-std::pair<int, QPointF> PlaceOfWord(const Path& pdf, const QString& word) {
-  QProcess reader;
-  reader.start("pdftotext", {"-bbox", FromPath(pdf), "-"});
-  reader.waitForFinished(60'000);
-  const QString boxes = reader.readAllStandardOutput();
-  const auto found =
-      QRegularExpression("xMin=\"([-\\d.]+)\" yMin=\"([-\\d.]+)\"[^>]*>" + word + "<").match(boxes);
-  if (!found.hasMatch()) throw Error(word.toStdString() + " was not printed");
-  return {boxes.left(found.capturedStart()).count("<page "),
-          QPointF(found.captured(1).toDouble(), found.captured(2).toDouble()) * 25.4 / 72};
-}
-
 class LabelsTest : public ReportWindowTest {
  protected:
   TReportForm& ReportOf(int companies) {

@@ -94,6 +94,29 @@ TEST_F(ReportPrintingTest, AColumnWiderThanThePageAndMarginsWithoutRoomStillPrin
             QStringList({company + " ONE", company + " TWO", company, city, city, city}));
 }
 
+// The last line of each is centred in the part of its margin that the printer reaches, and the
+// others are above it.
+TEST_F(ReportPrintingTest, HeaderAndFooterEndInTheMiddleOfTheirMargins) {
+  AddCompany("ONLY");
+  TReportForm& form = OpenReport(ReportSource::Companies, {"company.C_NAME"});
+  Choose(form, "SeeReport");
+  Fill(form, "Header", "FIRST\nSECOND\nTHIRD");
+  Fill(form, "Footer", "LOWER\nLOWEST");
+  SetUpPage(form, [](QDialog& setup) {
+    Fill(setup, "Top", "2");
+    Fill(setup, "Bottom", "1.5");
+    Click(setup, "FirstPageFooter");
+  });
+  ExpectPrinting(pdf, 0, 0, {5, 8, 5, 8});
+  Choose(form, "PrintButton");
+  const auto top = [&](const char* word) { return PlaceOfWord(pdf, word).second.y(); };
+  const double header_line = top("THIRD") - top("SECOND");
+  EXPECT_NEAR(top("SECOND") - top("FIRST"), header_line, 0.1);
+  EXPECT_NEAR(top("THIRD") + header_line / 2, 8 + (2 * 25.4 - 8) / 2, 0.3);
+  const double footer_line = top("LOWEST") - top("LOWER");
+  EXPECT_NEAR(top("LOWEST") + footer_line / 2, 297 - 1.5 * 25.4 / 2, 0.3);
+}
+
 TEST_F(ReportPrintingTest, PageSetupLimitsAndConvertsWhatIsTyped) {
   TReportForm& form = OpenReport(ReportSource::Companies, {"company.C_NAME"});
   Choose(form, "SeeReport");
