@@ -294,6 +294,12 @@ TEST_F(LabelsTest, ASheetIsDefinedInEitherUnit) {
     EXPECT_EQ(TextOf(dialog, "LabelHeight"), "5.00");
     ChooseItem(dialog, "UnitsCombo", 1);
     EXPECT_EQ(TextOf(dialog, "LabelWidth"), "66.55");
+    ChooseItem(dialog, "UnitsCombo", 0);
+    EXPECT_EQ(TextOf(dialog, "LabelWidth"), "2.62");
+    Focus(Find(dialog, "LabelHeight"));
+    Press(Qt::Key_Up);
+    EXPECT_EQ(TextOf(dialog, "LabelHeight"), "5.10") << "a change of unit sets wider limits";
+    ChooseItem(dialog, "UnitsCombo", 1);
     Fill(dialog, "Across", "0\t");
     EXPECT_EQ(TextOf(dialog, "Across"), "1");
     TakePicture(dialog, "label-definition");
@@ -308,7 +314,7 @@ TEST_F(LabelsTest, ASheetIsDefinedInEitherUnit) {
   const Record sheet = RowsOf(admin.Common("LABEL.DBF")).back();
   EXPECT_EQ(sheet["LB_NAME"].AsString(), "Parcels");
   EXPECT_EQ(sheet["LB_ID"].AsInteger(), 8);
-  EXPECT_EQ(sheet["LB_HEIGHT"].AsFloat(), 127);
+  EXPECT_DOUBLE_EQ(sheet["LB_HEIGHT"].AsFloat(), 129.54);
   EXPECT_EQ(sheet["LB_DOWN"].AsInteger(), 100);
   EXPECT_EQ(sheet["LB_UNITS"].AsInteger(), 1);
 }
