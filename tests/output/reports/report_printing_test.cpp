@@ -1,3 +1,5 @@
+#include <QScopeGuard>
+
 #include "report_fixture.h"
 
 namespace vantorel::test {
@@ -142,6 +144,21 @@ TEST_F(ReportPrintingTest, PageSetupLimitsAndConvertsWhatIsTyped) {
     Fill(setup, "Spacing", "99");
   });
   SetUpPage(form, [&](QDialog& setup) { EXPECT_EQ(measures(setup), "12.00 0.25 1.27 2.79 10.0"); });
+}
+
+TEST_F(ReportPrintingTest, MeasuresAreShownWithTheDecimalSeparatorOfTheSystem) {
+  const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+  QLocale::setDefault(QLocale("de_DE"));
+  TReportForm& form = OpenReport(ReportSource::Companies, {"company.C_NAME"});
+  Choose(form, "SeeReport");
+  SetUpPage(form, [](QDialog& setup) {
+    EXPECT_EQ(TextOf(setup, "Top"), "1,0");
+    EXPECT_EQ(TextOf(setup, "Spacing"), "1,5");
+    Fill(setup, "Left", "2.5");
+    Click(setup, "SpinButton2UpButton");
+    EXPECT_EQ(TextOf(setup, "Left"), "2,50");
+    EXPECT_EQ(TextOf(setup, "Top"), "1,10");
+  });
 }
 
 TEST_F(ReportPrintingTest, ThePreviewTurnsPagesAndItsHandlesMoveMarginsAndColumns) {
