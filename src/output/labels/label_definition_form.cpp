@@ -1,6 +1,7 @@
 #include "output/labels/label_definition_form.h"
 
 #include <QAbstractSpinBox>
+#include <QScopedValueRollback>
 
 #include "dataset/formats.h"
 #include "output/labels/sheet_diagram.h"
@@ -72,7 +73,7 @@ TLabelDefinitionForm::TLabelDefinitionForm(QWidget* parent, AppContext& context)
                     "LabelLookupCombo",
                     {context.Common("LABEL.DBF"), "LB_NAME", "LB_ID", "LB_NAME"},
                     context.CommonCounters()}) {
-  const Handler changed = [this] { BeginChange(); };
+  const Handler changed = [this] { Change(); };
   for (size_t i = 0; i < measures_.size(); ++i) {
     measures_[i] = new NumberBox(kMeasures[i].box, changed, [this](NumberBox& box, int steps) {
       ChangeValue(box, 0.1 * steps);
@@ -101,6 +102,20 @@ void TLabelDefinitionForm::BuildControls() {
                       {Continuous}};
   Name->setMinimumWidth(20 * fontMetrics().horizontalAdvance('0'));
   SetEditor(Row{Grow(Column{fields, Stretch()}), new SheetDiagram}, Name);
+}
+
+void TLabelDefinitionForm::Change() {
+  QWidget* typed_in = focusWidget() != nullptr ? focusWidget() : this;
+  const QScopedValueRollback during(changed_in_, typed_in);
+  const QSignalBlocker quiet(typed_in);  // a new row takes the focus away for a moment
+  BeginChange();
+}
+
+// In an empty table the first change makes the new row, which the boxes show already with the
+// change in them.
+void TLabelDefinitionForm::AfterInsert() {
+  if (changed_in_ == nullptr) return LoadValues(true);
+  changed_in_->setFocus();
 }
 
 void TLabelDefinitionForm::LoadValues(bool defaults) {
@@ -141,7 +156,7 @@ void TLabelDefinitionForm::UnitsComboChange() {
   const int chosen = UnitsCombo->currentIndex();
   UnitsCombo->setCurrentIndex(units_);  // until the row is ours to change
   if (chosen == units_) return;
-  BeginChange();
+  Change();
   UnitsCombo->setCurrentIndex(units_ = chosen);
   MeasureMax = units_ == Inches ? 10 : 254;
   const double factor = units_ == Inches ? 1 / kMillimetresPerInch : kMillimetresPerInch;

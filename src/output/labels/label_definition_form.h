@@ -18,23 +18,25 @@ class TLabelDefinitionForm : public TTableEditor {
 
   void BuildControls();
   void ShowRow() override { LoadValues(EditedTable.IsEmpty()); }
-  void AfterInsert() override { LoadValues(true); }
+  void AfterInsert() override;
   void BeforePost() override { SaveValues(); }
 
   void LoadValues(bool defaults);
   void SaveValues();
   void ChangeValue(NumberBox& box, double step) const;
   void UnitsComboChange();
+  // Has a change by the user begin a row's change.
+  void Change();
 
   TEdit* Name = new TEdit("Name", CharCase::ecNormal, 18);
   std::array<NumberBox*, 6> measures_{};
   NumberBox* Across = nullptr;
   NumberBox* Down = nullptr;
-  QCheckBox* Continuous =
-      CheckBox("Continuous", "Continuous Sheet Feed", [this] { BeginChange(); });
+  QCheckBox* Continuous = CheckBox("Continuous", "Continuous Sheet Feed", [this] { Change(); });
   QComboBox* UnitsCombo =
       Choice("UnitsCombo", {"Inches", "Milimeters"}, [this] { UnitsComboChange(); });
-  int units_ = Inches;  // of what the boxes show
+  int units_ = Inches;             // of what the boxes show
+  QWidget* changed_in_ = nullptr;  // while a change begins
   double MeasureMax = 0;
 };
 

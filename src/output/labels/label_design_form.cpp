@@ -98,6 +98,7 @@ FileQuestion TLabelDesignForm::LayoutFileQuestion(const QPushButton& button) con
 void TLabelDesignForm::SaveBtnClick() {
   const std::optional<Path> file = AskFileToSave(this, LayoutFileQuestion(*SaveBtn));
   if (!file) return;
+  const Hourglass busy;
   LabelLayout layout = panel_->Layout();
   layout.sheet = LabelLookupTable["LB_ID"].AsInteger();
   try {
@@ -110,6 +111,7 @@ void TLabelDesignForm::SaveBtnClick() {
 void TLabelDesignForm::LoadBtnClick() {
   const std::optional<Path> file = AskFileToOpen(this, LayoutFileQuestion(*LoadBtn));
   if (!file) return;
+  const Hourglass busy;
   try {
     panel_->SetLayout(LabelLayout::Read(*file));
   } catch (const Error& cause) {

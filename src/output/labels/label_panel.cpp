@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 
 #include "controls/guard.h"
 
@@ -139,8 +140,15 @@ void LabelPanel::mouseMoveEvent(QMouseEvent* event) {
 void LabelPanel::Drag(QPoint to) {
   if (DesignMode == Mode::Placing || DesignMode == Mode::Idle || !SelectedItem) return;
   QRect& box = Selected().box;
-  if (DesignMode == Mode::Moving)
+  if (DesignMode == Mode::Moving) {
     box.moveTo(Grid().CalculateNewOrigin(to - GrabOffset, box.size()));
+    for (QWidget* outer = parentWidget(); outer != nullptr; outer = outer->parentWidget()) {
+      if (auto* desk = qobject_cast<QScrollArea*>(outer)) {
+        desk->ensureVisible(box.center().x(), box.center().y(), box.width() / 2, box.height() / 2);
+        break;
+      }
+    }
+  }
   if (DesignMode == Mode::Widening) box.setWidth(Grid().SnapWidth(to.x() - box.x(), box.x()));
   update();
 }

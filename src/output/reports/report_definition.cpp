@@ -58,10 +58,14 @@ void ReportDefinition::Clear() {
 }
 
 void ReportDefinition::ProcessFileString(ReportFieldEntry& entry) const {
-  if (!ListPath(entry)) return;
+  if (entry.FilterKind < ReportFilter::LookupValues || entry.ListFile == kNoLine ||
+      !IsPlainFileName(entry.ListFile.toStdString())) {
+    return;
+  }
   const Path source = context_.Folders.ReportsDir / ToPath(entry.ListFile);
   if (entry.FilterKind == ReportFilter::LookupValues || !Exists(source)) {
-    return RemoveFile(*ListPath(entry));  // it may be there since a crash
+    if (const std::optional<Path> list = ListPath(entry)) RemoveFile(*list);  // since a crash
+    return;
   }
   QStringList items = {""};
   for (const QString& line : ReadLines(source)) {
@@ -113,6 +117,12 @@ TableRef ReportDefinition::LookupTableOf(const ReportFieldEntry& entry) const {
 std::optional<Path> ReportDefinition::ListPath(const ReportFieldEntry& entry) const {
   if (entry.FilterKind < ReportFilter::LookupValues || entry.ListFile == kNoLine ||
       !IsPlainFileName(entry.ListFile.toStdString())) {
+    return {};
+  }
+  // A choice has a list of ours once it is made from the installation's. Until then its name is
+  // the installation's, which may well be that of a report that the user has saved.
+  if (entry.FilterKind > ReportFilter::LookupValues &&
+      !entry.ListFile.endsWith("txt", Qt::CaseInsensitive)) {
     return {};
   }
   return Resolve(context_.User.PrivateDir / "SAVE" / ToPath(entry.ListFile));

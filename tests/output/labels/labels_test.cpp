@@ -1,6 +1,9 @@
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "base/replacement.h"
+#include "dataset/formats.h"
 #include "output/labels/label_panel.h"
 #include "output/reports/report_fixture.h"
 
@@ -9,19 +12,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-// Where poppler finds a word: its page from 1, and its top left corner in millimetres.
-std::pair<int, QPointF> PlaceOfWord(const Path& pdf, const QString& word) {
-  QProcess reader;
-  reader.start("pdftotext", {"-bbox", FromPath(pdf), "-"});
-  reader.waitForFinished(60'000);
-  const QString boxes = reader.readAllStandardOutput();
-  const auto found =
-      QRegularExpression("xMin=\"([-\\d.]+)\" yMin=\"([-\\d.]+)\"[^>]*>" + word + "<").match(boxes);
-  if (!found.hasMatch()) throw Error(word.toStdString() + " was not printed");
-  return {boxes.left(found.capturedStart()).count("<page "),
-          QPointF(found.captured(1).toDouble(), found.captured(2).toDouble()) * 25.4 / 72};
-}
 
 class LabelsTest : public ReportWindowTest {
  protected:
@@ -195,6 +185,36 @@ TEST_F(LabelsTest, AContinuousStripAdvancesAndHasItsTopMarginOnce) {
   }
 }
 
+TEST_F(LabelsTest, ItemsStayOnTheLabelAndInSightAndValuesAreCutToTheirBoxes) {
+  AddSheet("WIDE", {{"LB_WIDTH", 15}});
+  AddCompany(QString(20, 'B'));
+  Design(ReportOf(1), [&](QDialog& dialog, LabelPanel& panel) {
+    Fill(dialog, "LabelLookupCombo", "wide\n");
+    Place(dialog, "company.C_NAME", {1, 1});
+    const QRect& box = panel.Layout().LabelItems.at(0).box;
+    const QScrollArea& desk = *dialog.findChild<QScrollArea*>();
+    const QScrollBar& across = *desk.horizontalScrollBar();
+    ASSERT_GT(across.maximum(), 0) << "the label is wider than the window";
+    DragAndDrop(panel, box.center(), panel, {panel.width() - 10, box.center().y()});
+    EXPECT_EQ(box.right(), panel.width() - 1);
+    EXPECT_GE(across.value() + desk.viewport()->width(), box.right()) << "it is scrolled into view";
+
+    DragAndDrop(panel, box.topRight() + QPoint(-1, 3), panel, {box.left() + 3, 3});
+    EXPECT_EQ(box.width(), 5);
+    DragAndDrop(panel, box.topRight() + QPoint(-1, 3), panel, {panel.width() + 90, 3});
+    EXPECT_EQ(box.right(), panel.width() - 1);
+    DragAndDrop(panel, box.center(), panel, {1, 1});
+    const int cell = panel.Layout().Cell().width();
+    DragAndDrop(panel, box.topRight() + QPoint(-1, 3), panel, {10 * cell + 2, 3});
+    EXPECT_EQ(box.width(), 10 * cell);
+    Print(dialog);
+  });
+  // About three letters' width is left free at the right of the box.
+  const QString cut = QRegularExpression("B+").match(PagesOf(pdf).value(0)).captured();
+  EXPECT_GE(cut.size(), 6) << cut.toStdString();
+  EXPECT_LE(cut.size(), 8);
+}
+
 TEST_F(LabelsTest, WhatCannotBeLoadedSavedOrPrintedIsReported) {
   AddSheet("NONE", {{"LB_ACROSS", 0}});
   Design(ReportOf(1), [&](QDialog& dialog, LabelPanel& panel) {
@@ -216,11 +236,53 @@ TEST_F(LabelsTest, WhatCannotBeLoadedSavedOrPrintedIsReported) {
     Fill(dialog, "LabelLookupCombo", "none\n");
     ExpectMessage(Msg::SheetHasNoLabels);
     Click(dialog, "PreviewBtn");
-    load("999\nSans\n0\n10\n0000\nP_L_NAME\nSurname\n0\n0\n0\n80\n13\n",
-         Msg::LabelFieldNotInReport);
+    load(
+        "999\nSans\n0\n10\n0000\nP_L_NAME\nSurname\n0\n0\n0\n80\n13\n\nDD.MM."
+        "YY\n2\n0\n20\n40\n13\n",
+        Msg::LabelFieldNotInReport);
+    EXPECT_EQ(TextOf(dialog, "LabelLookupCombo"), "NONE") << "the sheet that is gone";
+    EXPECT_EQ(panel.Layout().LabelItems.back().text, DateFormat().toUpper());
     ExpectMessage(Msg::LabelFieldNotInReport);
     Click(dialog, "PreviewBtn");
   });
+}
+
+TEST_F(LabelsTest, AnEmptyTableOffersTheDefaultsAndKeepsTheChangeThatMakesTheRow) {
+  const std::pair<const char*, std::function<void(QDialog&)>> first_changes[] = {
+      {"click", [](QDialog& dialog) { Click(dialog, "Continuous"); }},
+      {"keys", [](QDialog& dialog) {
+         Focus(Find(dialog, "LabelWidth"));
+         Press(Qt::Key_End);
+         Press(Qt::Key_Backspace);
+         Type("9");
+         EXPECT_EQ(TextOf(dialog, "LabelWidth"), "2.69");
+       }}};
+  for (const auto& [how, change] : first_changes) {
+    SCOPED_TRACE(how);
+    {
+      Table sheets(admin.Common("LABEL.DBF"));
+      for (sheets.First(); !sheets.IsEmpty();) sheets.Delete();
+    }
+    ExpectDialog("LabelDefinitionForm", [&](QDialog& dialog) {
+      QStringList shown;
+      for (const char* box : {"Name", "PageTop", "PageLeft", "LabelHeight", "LabelWidth", "HGap",
+                              "VGap", "Across", "Down"})
+        shown << TextOf(dialog, box);
+      EXPECT_EQ(shown.join(' '), "Default Label 0.50 0.18 1.00 2.62 0.12 0.00 3 10");
+      EXPECT_FALSE(Find<QCheckBox>(dialog, "Continuous").isChecked());
+      EXPECT_EQ(Find<QComboBox>(dialog, "UnitsCombo").currentIndex(), 0);
+      change(dialog);
+      Click(dialog, "NavigatorPost");
+      Click(dialog, "CloseBtn");
+    });
+    Choose(Open<TReportForm>(admin), "LabelDefinition");
+    const std::vector<Record> rows = RowsOf(admin.Common("LABEL.DBF"));
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_EQ(rows[0]["LB_NAME"].AsString(), "Default Label");
+    EXPECT_EQ(rows[0]["LB_CONTIN"].AsBoolean(), how == std::string("click"));
+    EXPECT_DOUBLE_EQ(rows[0]["LB_WIDTH"].AsFloat(), how == std::string("click") ? 2.62 : 2.69);
+    EXPECT_EQ(rows[0]["LB_DOWN"].AsInteger(), 10);
+  }
 }
 
 TEST_F(LabelsTest, ASheetIsDefinedInEitherUnit) {
@@ -232,6 +294,12 @@ TEST_F(LabelsTest, ASheetIsDefinedInEitherUnit) {
     EXPECT_EQ(TextOf(dialog, "LabelHeight"), "5.00");
     ChooseItem(dialog, "UnitsCombo", 1);
     EXPECT_EQ(TextOf(dialog, "LabelWidth"), "66.55");
+    ChooseItem(dialog, "UnitsCombo", 0);
+    EXPECT_EQ(TextOf(dialog, "LabelWidth"), "2.62");
+    Focus(Find(dialog, "LabelHeight"));
+    Press(Qt::Key_Up);
+    EXPECT_EQ(TextOf(dialog, "LabelHeight"), "5.10") << "a change of unit sets wider limits";
+    ChooseItem(dialog, "UnitsCombo", 1);
     Fill(dialog, "Across", "0\t");
     EXPECT_EQ(TextOf(dialog, "Across"), "1");
     TakePicture(dialog, "label-definition");
@@ -246,7 +314,7 @@ TEST_F(LabelsTest, ASheetIsDefinedInEitherUnit) {
   const Record sheet = RowsOf(admin.Common("LABEL.DBF")).back();
   EXPECT_EQ(sheet["LB_NAME"].AsString(), "Parcels");
   EXPECT_EQ(sheet["LB_ID"].AsInteger(), 8);
-  EXPECT_EQ(sheet["LB_HEIGHT"].AsFloat(), 127);
+  EXPECT_DOUBLE_EQ(sheet["LB_HEIGHT"].AsFloat(), 129.54);
   EXPECT_EQ(sheet["LB_DOWN"].AsInteger(), 100);
   EXPECT_EQ(sheet["LB_UNITS"].AsInteger(), 1);
 }

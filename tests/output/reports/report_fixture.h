@@ -4,6 +4,7 @@
 #include <QFontDialog>
 #include <QPrintDialog>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include "core/text_file.h"
 #include "dataset/text.h"
@@ -22,6 +23,19 @@ inline QStringList PagesOf(const Path& pdf) {
   pages.removeLast();
   for (QString& page : pages) page = page.simplified();
   return pages;
+}
+
+// Where poppler finds a word: its page from 1, and its top left corner in millimetres.
+inline std::pair<int, QPointF> PlaceOfWord(const Path& pdf, const QString& word) {
+  QProcess reader;
+  reader.start("pdftotext", {"-bbox", FromPath(pdf), "-"});
+  reader.waitForFinished(60'000);
+  const QString boxes = reader.readAllStandardOutput();
+  const auto found =
+      QRegularExpression("xMin=\"([-\\d.]+)\" yMin=\"([-\\d.]+)\"[^>]*>" + word + "<").match(boxes);
+  if (!found.hasMatch()) throw Error(word.toStdString() + " was not printed");
+  return {boxes.left(found.capturedStart()).count("<page "),
+          QPointF(found.captured(1).toDouble(), found.captured(2).toDouble()) * 25.4 / 72};
 }
 
 // Whether poppler draws anything blue on the page.
@@ -129,11 +143,13 @@ class ReportWindowTest : public WindowTest {
 
   // Answers the print dialog with a file and a range of pages, in such a way that no real printer
   // is ever chosen.
-  void ExpectPrinting(const Path& pdf, int from = 0, int to = 0) {
+  // `unprintable` is in millimetres, and without it the printer keeps its own.
+  void ExpectPrinting(const Path& pdf, int from = 0, int to = 0, QMarginsF unprintable = {}) {
     ExpectStockDialog("QPrintDialog", [=](QDialog& dialog) {
       QPrinter& printer = *static_cast<QPrintDialog&>(dialog).printer();
       printer.setOutputFileName(FromPath(pdf));
       printer.setPageSize(QPageSize(QPageSize::A4));
+      if (!unprintable.isNull()) printer.setPageMargins(unprintable, QPageLayout::Millimeter);
       printer.setPrintRange(from > 0 ? QPrinter::PageRange : QPrinter::AllPages);
       printer.setFromTo(from, to);
       dialog.done(QDialog::Accepted);

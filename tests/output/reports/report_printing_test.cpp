@@ -1,3 +1,5 @@
+#include <QScopeGuard>
+
 #include "report_fixture.h"
 
 namespace vantorel::test {
@@ -94,6 +96,29 @@ TEST_F(ReportPrintingTest, AColumnWiderThanThePageAndMarginsWithoutRoomStillPrin
             QStringList({company + " ONE", company + " TWO", company, city, city, city}));
 }
 
+// The last line of each is centred in the part of its margin that the printer reaches, and the
+// others are above it.
+TEST_F(ReportPrintingTest, HeaderAndFooterEndInTheMiddleOfTheirMargins) {
+  AddCompany("ONLY");
+  TReportForm& form = OpenReport(ReportSource::Companies, {"company.C_NAME"});
+  Choose(form, "SeeReport");
+  Fill(form, "Header", "FIRST\nSECOND\nTHIRD");
+  Fill(form, "Footer", "LOWER\nLOWEST");
+  SetUpPage(form, [](QDialog& setup) {
+    Fill(setup, "Top", "2");
+    Fill(setup, "Bottom", "1.5");
+    Click(setup, "FirstPageFooter");
+  });
+  ExpectPrinting(pdf, 0, 0, {5, 8, 5, 8});
+  Choose(form, "PrintButton");
+  const auto top = [&](const char* word) { return PlaceOfWord(pdf, word).second.y(); };
+  const double header_line = top("THIRD") - top("SECOND");
+  EXPECT_NEAR(top("SECOND") - top("FIRST"), header_line, 0.1);
+  EXPECT_NEAR(top("THIRD") + header_line / 2, 8 + (2 * 25.4 - 8) / 2, 0.3);
+  const double footer_line = top("LOWEST") - top("LOWER");
+  EXPECT_NEAR(top("LOWEST") + footer_line / 2, 297 - 1.5 * 25.4 / 2, 0.3);
+}
+
 TEST_F(ReportPrintingTest, PageSetupLimitsAndConvertsWhatIsTyped) {
   TReportForm& form = OpenReport(ReportSource::Companies, {"company.C_NAME"});
   Choose(form, "SeeReport");
@@ -119,6 +144,21 @@ TEST_F(ReportPrintingTest, PageSetupLimitsAndConvertsWhatIsTyped) {
     Fill(setup, "Spacing", "99");
   });
   SetUpPage(form, [&](QDialog& setup) { EXPECT_EQ(measures(setup), "12.00 0.25 1.27 2.79 10.0"); });
+}
+
+TEST_F(ReportPrintingTest, MeasuresAreShownWithTheDecimalSeparatorOfTheSystem) {
+  const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+  QLocale::setDefault(QLocale("de_DE"));
+  TReportForm& form = OpenReport(ReportSource::Companies, {"company.C_NAME"});
+  Choose(form, "SeeReport");
+  SetUpPage(form, [](QDialog& setup) {
+    EXPECT_EQ(TextOf(setup, "Top"), "1,0");
+    EXPECT_EQ(TextOf(setup, "Spacing"), "1,5");
+    Fill(setup, "Left", "2.5");
+    Click(setup, "SpinButton2UpButton");
+    EXPECT_EQ(TextOf(setup, "Left"), "2,50");
+    EXPECT_EQ(TextOf(setup, "Top"), "1,10");
+  });
 }
 
 TEST_F(ReportPrintingTest, ThePreviewTurnsPagesAndItsHandlesMoveMarginsAndColumns) {

@@ -194,6 +194,19 @@ TEST_F(ReportQueryTest, ASavedReportCannotChangeTheQueryOrNameAFile) {
   EXPECT_THAT(ListFiles(precious.parent_path(), "*"), testing::ElementsAre(precious));
 }
 
+TEST_F(ReportQueryTest, AChoiceWhoseListIsNotInstalledOffersNothingAndSparesTheUsersFiles) {
+  RemoveFile(admin.Folders.ReportsDir / "l_yesno.rpt");
+  const Path own = admin.User.PrivateDir / "SAVE/l_yesno.rpt";
+  WriteLines(own, {"a report of the user's"});
+  report.AssignFromFile(Courier);
+  const ReportFieldEntry& done = report.Entry(report.GetLoadIndex("R_DONE@"));
+  EXPECT_EQ(done.ListFile, "l_yesno.rpt");
+  EXPECT_EQ(report.ReadList(done), QStringList());
+  EXPECT_GE(report.ReadList(report.Entry(report.GetLoadIndex("R_PRIORITY"))).size(), 3);
+  report.AssignFromFile(Companies);
+  EXPECT_EQ(ReadLines(own), QStringList{"a report of the user's"});
+}
+
 TEST_F(ReportQueryTest, DamagedDescriptionsAndSavedReportsRunOrAreRefused) {
   Choose(Contacts,
          {{"N_TYPE", Among({1})}, {"C_NAME", Among({2})}, {"N_OLDDATE", Range("1/1/26", "")}});
