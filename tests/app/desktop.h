@@ -40,8 +40,11 @@ class Desktop {
     return process;
   }
 
-  // Returns what xdotool prints.
-  QString Do(const QStringList& command) {
+  // Returns what xdotool prints. Keys are pressed at a brisk typist's pace, so that a menu that a
+  // key opens is there for the next one even on a busy machine.
+  QString Do(QStringList command) {
+    if (command.size() > 2 && command[0] == "key" && !command.contains("--delay"))
+      command = QStringList{"key", "--delay", "60"} + command.mid(1);
     QProcess& tool = Run("xdotool", command);
     tool.waitForFinished(60'000);
     const QString printed = tool.readAllStandardOutput().trimmed();
@@ -64,6 +67,21 @@ class Desktop {
     }
     return window;
   }
+
+  // Waits until the keyboard has left the window of this title, and returns the one that has it.
+  QString AwaitAnotherWindow(const QString& title) {
+    QString window;
+    if (!Eventually([&] {
+          window = Do({"getwindowfocus"});
+          const QString name = Do({"getwindowname", window});
+          return !name.isEmpty() && name != "Openbox" && name != title;
+        })) {
+      throw Error("The keyboard never left \"" + title.toStdString() + '"');
+    }
+    return window;
+  }
+
+  QString TitleOf(const QString& window) { return Do({"getwindowname", window}); }
 
   // Waits for a window whose title has this text, brings it to the front and returns its id. The
   // window manager does not give the keyboard to a new program's window while another has it.

@@ -253,9 +253,16 @@ TEST_F(Program, AnImportUndoneByARestoreAndADayInGreek) {
   desktop.AwaitWindow(kAdminTitle);
   desktop.Do({"key", "alt+f", "a"});
   const auto maintenance = [&] {
-    // Arrows rather than a letter, which opens the submenu only after the keys that follow it.
-    desktop.Do({"key", "alt+f", "Down", "Down", "Right", "Return"});
-    return desktop.AwaitWindow("Database Utilities");
+    // Arrows rather than a letter, which opens the submenu only after the keys that follow it. A
+    // busy program may take an arrow before its menu is open, and so open another window.
+    for (int attempt = 1;; ++attempt) {
+      desktop.Do({"key", "--delay", "100", "alt+f", "Down", "Down", "Right", "Return"});
+      const QString window = desktop.AwaitAnotherWindow(kAdminTitle);
+      if (desktop.TitleOf(window).contains("Database Utilities")) return window;
+      if (attempt == 3) throw Error("The menu opened " + desktop.TitleOf(window).toStdString());
+      desktop.Press("Escape");
+      desktop.AwaitWindow(kAdminTitle, true);
+    }
   };
   desktop.Click(maintenance(), -75, 310);  // Backup All
   const Path backup = office.Root() / "SDATA" / "BACKUP" / "CMAIN.DBF";

@@ -126,6 +126,7 @@ Predicate CompileTest(const Condition& test, std::vector<Snapshot>& tables) {
 Predicate Compile(const Condition& condition, std::vector<Snapshot>& tables) {
   if (condition.operands.empty()) return CompileTest(condition, tables);
   std::vector<Predicate> operands;
+  operands.reserve(condition.operands.size());
   for (const Condition& operand : condition.operands) operands.push_back(Compile(operand, tables));
   return [op = condition.op, operands = std::move(operands)](Tuple row) {
     const auto holds = [row](const Predicate& operand) { return operand(row); };

@@ -124,7 +124,9 @@ void LabelPanel::paintEvent(QPaintEvent*) {
 void LabelPanel::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   LabelEditExit();
-  if (DesignMode == Mode::Placing || !(SelectedItem = ItemAt(event->pos()))) return;
+  if (DesignMode == Mode::Placing) return;
+  SelectedItem = ItemAt(event->pos());
+  if (!SelectedItem) return;
   GrabOffset = event->pos() - Selected().box.topLeft();
   DesignMode = IsOnRightEdge(Selected(), event->pos()) ? Mode::Widening : Mode::Moving;
   if (DesignMode == Mode::Moving) setCursor(Qt::ClosedHandCursor);

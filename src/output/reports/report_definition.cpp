@@ -88,6 +88,7 @@ int ReportDefinition::GetLoadIndex(const QString& select_expr) const {
 
 std::vector<ReportFieldEntry> ReportDefinition::ChosenEntries() const {
   std::vector<ReportFieldEntry> chosen;
+  chosen.reserve(Chosen.size());
   for (const int slot : Chosen) chosen.push_back(entries_.at(slot));
   return chosen;
 }
