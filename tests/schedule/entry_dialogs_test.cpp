@@ -75,9 +75,9 @@ TEST_F(EntryDialogsTest, FindOffersTheLastTextAndCancelKeepsIt) {
   AddAppointment(admin, "Bank", March(10), "1000", "0015");
   AddAppointment(admin, "Bank again", March(12), "1100", "0015");
   OpenSchedule();
-  ExpectDialog("FindForm", [this](QDialog& dialog) { Fill(dialog, "FindEdit", "bank\n"); });
+  ExpectDialog("FindForm", [](QDialog& dialog) { Fill(dialog, "FindEdit", "bank\n"); });
   Choose(*form, "Find");
-  ExpectDialog("FindForm", [this](QDialog& dialog) {
+  ExpectDialog("FindForm", [](QDialog& dialog) {
     EXPECT_EQ(TextOf(dialog, "FindEdit"), "bank");
     Fill(dialog, "FindEdit", "nowhere");
     Click(dialog, "BitBtn2");

@@ -190,13 +190,13 @@ TEST_F(RecurringTaskTest, TheTaskDialogHandsTheSeriesOfALatestInstanceOn) {
     Script script;
     std::string instances;
   } cases[] = {{"Edited",
-                [this](QDialog& dialog) {
+                [](QDialog& dialog) {
                   Fill(dialog, "DESCRIPTIO", "Parcels");
                   Click(dialog, "NavigatorPost");
                 },
                 "10 11*"},
                {"Completed",
-                [this](QDialog& dialog) {
+                [](QDialog& dialog) {
                   Click(dialog, "CompletedCheckBox");
                   Click(dialog, "NavigatorPost");
                 },

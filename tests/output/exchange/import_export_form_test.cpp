@@ -235,7 +235,8 @@ TEST_F(ImportExportFormTest, TheDelimiterChoicesShapeTheExportedLines) {
   Choose(report, "SeeReport");
   const QStringList titles =
       TitlesOf(ReportSource::Companies, {"company.C_NAME", "company.C_CITY"});
-  const QString name = titles[0], city = titles[1];
+  const QString& name = titles[0];
+  const QString& city = titles[1];
   using Steps = std::function<void(QDialog&)>;
   const auto ascii = [](const Steps& more) {
     return [more](QDialog& form) {
