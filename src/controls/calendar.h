@@ -16,7 +16,6 @@ class TKVCalendar : public QWidget {
   QDate Date() const { return date_; }
   // Each ignores a date that does not exist. A new month or year lowers the day to fit.
   void SetDate(QDate date);
-  void SetDay(int day) { SetDate({date_.year(), date_.month(), day}); }
   void SetMonth(int month) { ShowMonth(date_.year(), month); }
   void SetYear(int year) { ShowMonth(year, date_.month()); }
 
