@@ -42,7 +42,6 @@ class Dataset {
 
   void Open();
   void Close();  // drops a pending change
-  State CurrentState() const { return state_; }
   bool IsOpen() const { return state_ != State::Inactive; }
   bool IsEditing() const { return state_ == State::Edit || state_ == State::Insert; }
   bool IsInserting() const { return state_ == State::Insert; }

@@ -110,12 +110,6 @@ void Table::SetRange(const RangeEnd& start, const RangeEnd& end) {
   Arrive(first.empty() ? std::nullopt : std::optional(std::move(first.front())), true);
 }
 
-void Table::CancelRange() {
-  CheckBrowseMode();
-  view_.start = view_.end = {};
-  Refresh();
-}
-
 void Table::AddFilter(std::string_view field, Comparison comparison, const Datum& value) {
   RequireOpen();
   const engine::FieldDef& definition = RowSchema()->At(field);

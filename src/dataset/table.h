@@ -63,7 +63,6 @@ class Table : public Dataset {
   // Setting a range goes to its first row.
   void SetRange(const RangeEnd& start, const RangeEnd& end);
   void SetRangeTo(const Key& key) { SetRange(Including(key), Including(key)); }
-  void CancelRange();
   bool HasRange() const { return !view_.start.values.empty() || !view_.end.values.empty(); }
 
   // Filters that are added wait for ActivateFilters(). See engine::FieldFilter for what they mean.
