@@ -104,7 +104,6 @@ TableHeader::TableHeader(const File& file) : bytes_(file.Read(0, kHeadSize)) {
   }
 }
 
-uint8_t TableHeader::LanguageDriver() const { return Get8(bytes_, kLanguageAt); }
 void TableHeader::SetLanguageDriver(uint8_t driver) { Put8(bytes_, kLanguageAt, driver); }
 RecordNumber TableHeader::RecordCount() const { return Get32(bytes_, kCountAt); }
 size_t TableHeader::RecordSize() const { return Get16(bytes_, kRecordSizeAt); }

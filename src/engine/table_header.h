@@ -21,7 +21,6 @@ class TableHeader {
   const std::string& Bytes() const { return bytes_; }
   std::string_view Head() const { return std::string_view(bytes_).substr(0, kHeadSize); }
   const Schema& Fields() const { return schema_; }
-  uint8_t LanguageDriver() const;
   void SetLanguageDriver(uint8_t driver);
 
   RecordNumber RecordCount() const;
