@@ -5,7 +5,6 @@
 #include "admin/text_corrections.h"
 #include "base/name_lock.h"
 #include "core/text_file.h"
-#include "dataset/text.h"
 
 namespace vantorel {
 namespace {

@@ -1,7 +1,6 @@
 // Other programs read our tables, and we read theirs.
 #include <QProcess>
 
-#include "base/bytes.h"
 #include "base/code_page.h"
 #include "engine/sample_table.h"
 

@@ -1,6 +1,5 @@
 #include "output/reports/report_pages.h"
 
-#include "controls/look.h"
 #include "dataset/formats.h"
 #include "output/text_lines.h"
 
