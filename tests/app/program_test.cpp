@@ -29,16 +29,6 @@ QString InUse(const Path& root, const QString& login = "ADMIN") {
   return Table(reader.Users()).Lookup("S_LOGIN", {login})["S_INUSE"].AsString();
 }
 
-std::vector<std::string> Lines(const TableRef& table, std::initializer_list<const char*> fields) {
-  std::vector<std::string> lines;
-  for (const Record& row : RowsOf(table)) {
-    QStringList texts;
-    for (const char* field : fields) texts << row[field].AsString();
-    lines.push_back(texts.join('/').toStdString());
-  }
-  return lines;
-}
-
 // Waits for a printed or exported file to be complete, and returns what it says.
 QString Written(const Path& file) {
   const auto text = [&] {
@@ -125,25 +115,15 @@ TEST_F(Program, FromAFreshRootWithAnAwkwardNameToACleanExit) {
 
 TEST_F(Program, AWorkingDayByTheKeyboard) {
   QProcess& program = Run({"ADMIN", "SECRET"});
-  const auto enter = [&](const QString& window, const QString& keys, const TableRef& table) {
-    desktop.AwaitWindow(window);
-    const size_t before = RowsOf(table).size();
-    desktop.Press("alt+i");
-    desktop.Type(keys);
-    desktop.Press("alt+o");
-    if (!Eventually([&] { return RowsOf(table).size() > before; }))
-      throw Error("Nothing was saved in " + window.toStdString());
-    return RowsOf(table).back();
-  };
   const auto open = [&](const QString& key) { desktop.Do({"key", "alt+a", key}); };
 
-  const Record company = enter("[Companies]", "acme\t1 high street", admin.Companies());
+  const Record company = Enter("[Companies]", "acme\t1 high street", admin.Companies());
   EXPECT_EQ(company["C_ADDRESS"].AsString(), "1 HIGH STREET");
   open("p");
-  EXPECT_EQ(enter("[People]", "smith\tjohn", admin.People())["P_F_NAME"].AsString(), "JOHN");
+  EXPECT_EQ(Enter("[People]", "smith\tjohn", admin.People())["P_F_NAME"].AsString(), "JOHN");
   open("o");
   const Record contact =
-      enter("[Contacts]", "acme\n" + QString(9, '\t') + "Wants an offer.", admin.Contacts());
+      Enter("[Contacts]", "acme\n" + QString(9, '\t') + "Wants an offer.", admin.Contacts());
   EXPECT_EQ(contact["C_ID"], company["C_ID"]);
   EXPECT_EQ(contact["N_NOTES"].AsString(), "Wants an offer.");
   const QDate today = QDate::currentDate();
@@ -162,7 +142,7 @@ TEST_F(Program, AWorkingDayByTheKeyboard) {
   EXPECT_EQ(task["T_DESCRIPT"].AsString(), "\"ACME-Wants an offer.\"");
   open("d");
   const Record delivery =
-      enter("[Deliveries]", "acme\n\t\t\t\tSamples\t10/10/2036", admin.Deliveries());
+      Enter("[Deliveries]", "acme\n\t\t\t\tSamples\t10/10/2036", admin.Deliveries());
   EXPECT_EQ(delivery["C_ID"], company["C_ID"]);
   EXPECT_EQ(delivery["R_DATEFROM"].AsDate(), QDate(2036, 10, 10));
   open("t");

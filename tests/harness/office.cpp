@@ -78,4 +78,14 @@ std::vector<Record> RowsOf(const TableRef& table, const std::string& tag) {
   return Table(table).Select(tag, {});
 }
 
+std::vector<std::string> Lines(const TableRef& table, std::initializer_list<const char*> fields) {
+  std::vector<std::string> lines;
+  for (const Record& row : RowsOf(table)) {
+    QStringList texts;
+    for (const char* field : fields) texts << row[field].AsString();
+    lines.push_back(texts.join('/').toStdString());
+  }
+  return lines;
+}
+
 }  // namespace vantorel::test

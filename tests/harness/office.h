@@ -39,5 +39,7 @@ RecordId AddRecord(AppContext& user, const TableRef& table, const std::string& i
                    Values values);
 // The live rows, in record order or in that of a tag.
 std::vector<Record> RowsOf(const TableRef& table, const std::string& tag = {});
+// The texts of these fields of the live rows, joined by "/", a line for each row.
+std::vector<std::string> Lines(const TableRef& table, std::initializer_list<const char*> fields);
 
 }  // namespace vantorel::test

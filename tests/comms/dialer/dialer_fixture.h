@@ -7,18 +7,6 @@
 
 namespace vantorel::test {
 
-// The texts of these fields, a line for each row.
-inline std::vector<std::string> Lines(const TableRef& table,
-                                      std::initializer_list<const char*> fields) {
-  std::vector<std::string> lines;
-  for (const Record& row : RowsOf(table)) {
-    QStringList texts;
-    for (const char* field : fields) texts << row[field].AsString();
-    lines.push_back(texts.join('/').toStdString());
-  }
-  return lines;
-}
-
 // An office with a modem, and with a company and a person whose ids need more than 16 bits.
 class DialerTest : public MainWindowTest {
  protected:
