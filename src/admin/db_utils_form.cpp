@@ -71,7 +71,7 @@ void TDBUtilsForm::ForEachTable(Msg caption,
   }
 }
 
-bool TDBUtilsForm::TryOnEachTable(Msg caption, Operation operation) {
+bool TDBUtilsForm::TryOnEachTable(Msg caption, const Operation& operation) {
   bool succeeded = true;
   ForEachTable(caption, [&](const MaintenanceRow& row) {
     try {
@@ -98,7 +98,14 @@ void TDBUtilsForm::RebuildBtnClick() {
 }
 
 void TDBUtilsForm::PackBtnClick() {
-  if (Confirm(Msg::ConfirmPack) && TryOnEachTable(Msg::PackProgress, Pack))
+  const auto pack = [this](AppContext& context, const MaintenanceRow& row) {
+    const uint32_t lost = Pack(context, row);
+    if (lost == 0) return;
+    const QString text = context.GetLangMessage(Msg::CutTablePacked).arg(row.FileName());
+    ShowMessage(this, {MessageKind::Information, text + QString::number(lost), Buttons::Ok,
+                       Msg::CutTablePacked});
+  };
+  if (Confirm(Msg::ConfirmPack) && TryOnEachTable(Msg::PackProgress, pack))
     Inform(Msg::OperationCompleted);
 }
 

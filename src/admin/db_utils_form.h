@@ -10,7 +10,7 @@ class TDBUtilsForm : public TTableChooser {
   TDBUtilsForm(QWidget* parent, AppContext& context);
 
  private:
-  using Operation = void (*)(AppContext&, const MaintenanceRow&);
+  using Operation = std::function<void(AppContext&, const MaintenanceRow&)>;
 
   WorkFolder ChosenFolder() const;
   MaintenanceWorkList ChosenTables() const;
@@ -29,7 +29,7 @@ class TDBUtilsForm : public TTableChooser {
 
   void ForEachTable(Msg caption, const std::function<void(const MaintenanceRow&)>& step);
   // Reports each table that fails and goes on with the next. True when none has failed.
-  bool TryOnEachTable(Msg caption, Operation operation);
+  bool TryOnEachTable(Msg caption, const Operation& operation);
 
   QComboBox* Directory = nullptr;
   QPushButton* BackupBtn = nullptr;

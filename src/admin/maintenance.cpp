@@ -59,8 +59,8 @@ void Rebuild(AppContext& context, const MaintenanceRow& row) {
                          engine::ReadTagDefinitions(row.template_table));
 }
 
-void Pack(AppContext& context, const MaintenanceRow& row) {
-  engine::PackTable(context.Session, row.table);
+uint32_t Pack(AppContext& context, const MaintenanceRow& row) {
+  return engine::PackTable(context.Session, row.table);
 }
 
 void Zap(AppContext& context, const MaintenanceRow& row) {

@@ -9,7 +9,9 @@ namespace vantorel {
 void Reindex(AppContext& context, const MaintenanceRow& row);
 // With the tags of the table's template, whatever has become of its own index.
 void Rebuild(AppContext& context, const MaintenanceRow& row);
-void Pack(AppContext& context, const MaintenanceRow& row);
+// The number of records lost from the end of a table that has been cut short; its whole records
+// are kept.
+uint32_t Pack(AppContext& context, const MaintenanceRow& row);
 // Leaves the rows of the template. The id counter stays, so no id is issued twice.
 void Zap(AppContext& context, const MaintenanceRow& row);
 // Puts the reserved rows and the id counter right, and has the schedule's reminders sent again.

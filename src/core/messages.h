@@ -229,6 +229,7 @@ enum class Msg {
   NoBackup = 335,
   CharacterNotAllowed = 336,  // followed by the character
   ListNamesTooLong = 337,
+  CutTablePacked = 338,  // %1 stands for the table's file name; followed by the records lost
 };
 
 }  // namespace vantorel

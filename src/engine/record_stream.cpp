@@ -2,18 +2,23 @@
 
 namespace vantorel::engine {
 
-RecordReader::RecordReader(const Path& table)
-    : file_(Resolve(table), File::Mode::Read), header_(file_) {
-  if (header_.RecordsIn(file_.Size()) < header_.RecordCount()) {
+RecordReader::RecordReader(const Path& table, CutTable cut)
+    : file_(Resolve(table), File::Mode::Read),
+      header_(file_),
+      whole_(static_cast<RecordNumber>(
+          std::min<uint64_t>(header_.RecordCount(), header_.RecordsIn(file_.Size())))) {
+  if (cut == CutTable::Refused && whole_ < header_.RecordCount()) {
     ThrowDamaged(file_.Location(), "it ends before its last record");
   }
 }
 
 std::optional<std::string> RecordReader::Next() {
-  while (done_ < header_.RecordCount()) {
+  while (done_ < whole_) {
     std::string record = file_.Read(header_.OffsetOf(++done_), header_.RecordSize());
     if (!IsDeleted(record)) return record;
   }
+  if (whole_ < header_.RecordCount())
+    ThrowDamaged(file_.Location(), "it ends before its last record");
   return {};
 }
 

@@ -11,10 +11,14 @@
 // shared, such as those that other programs hand us or get from us.
 namespace vantorel::engine {
 
+// What becomes of a table that ends before the last record that its header counts. Either way it is
+// an Error that names the file: at once, or in place of the first record that is not whole.
+enum class CutTable { Refused, ReadToTheCut };
+
 // Changes nothing on the disk, and creates nothing beside the file.
 class RecordReader {
  public:
-  explicit RecordReader(const Path& table);
+  explicit RecordReader(const Path& table, CutTable cut = CutTable::Refused);
 
   const TableHeader& Header() const { return header_; }
   // The next record that is not deleted; nothing at the end.
@@ -23,6 +27,7 @@ class RecordReader {
  private:
   File file_;
   TableHeader header_;
+  RecordNumber whole_;  // of the records that the header counts
   RecordNumber done_ = 0;
 };
 

@@ -2,6 +2,8 @@
 // table_file_save.cpp.
 #include "engine/table_file.h"
 
+#include <utility>
+
 #include "base/bytes.h"
 #include "base/error.h"
 #include "engine/index_builder.h"
@@ -86,15 +88,24 @@ void TableFile::Regenerate(const std::vector<TagDef>& tags) {
 }
 
 void TableFile::Enter(Need need) {
-  const bool writing = need == Need::Writing || need == Need::Rebuilding;
+  const bool writing = need != Need::Records && need != Need::Index;
   if (writing && latch_depth_ > 0 && latch_kind_ == LockKind::Shared) {
     throw Error(Location().string() + " cannot be changed while it is being read.");
   }
   ++latch_depth_;
   try {
-    if (latch_depth_ == 1) TakeLatch(writing ? LockKind::Exclusive : LockKind::Shared);
+    if (latch_depth_ == 1) {
+      // The file may have been cut behind a header that is still the same.
+      packing_ = need == Need::Packing;
+      stale_ = stale_ || packing_;
+      TakeLatch(writing ? LockKind::Exclusive : LockKind::Shared);
+    }
     if (index_ && latch_depth_ == (working_ ? 2 : 1)) index_->Nodes().Trim();
     if (need == Need::Rebuilding) return;
+    if (need == Need::Packing) {
+      if (interrupted_) MendTornRecord();
+      return;
+    }
     if (interrupted_ || (need != Need::Records && !OpenIndex())) Recover(need);
   } catch (...) {
     Leave();
@@ -103,7 +114,10 @@ void TableFile::Enter(Need need) {
 }
 
 void TableFile::Leave() noexcept {
-  if (--latch_depth_ == 0) file_.Unlock(kLatchByte);
+  if (--latch_depth_ > 0) return;
+  file_.Unlock(kLatchByte);
+  // Only a pack may see a table that has been cut short as sound.
+  if (std::exchange(packing_, false)) stale_ = true;
 }
 
 void TableFile::TakeLatch(LockKind kind) {
@@ -140,13 +154,15 @@ void TableFile::Reload() {
     ThrowDamaged(Location(), "its records do not begin where its header says");
   }
   const uint64_t held = header.RecordsIn(file_.Size());
+  lost_ = 0;
   if (held < header.RecordCount()) {
     // A power cut can leave the count of an unfinished insert without its record.
-    if (!mark || marked || mark->record_count > held || held + 1 != header.RecordCount()) {
-      ThrowDamaged(Location(), "it ends before its last record");
-    }
+    const bool torn_insert =
+        mark && !marked && mark->record_count <= held && held + 1 == header.RecordCount();
+    if (!torn_insert && !packing_) ThrowDamaged(Location(), "it ends before its last record");
+    if (!torn_insert) lost_ = header.RecordCount() - held;
+    interrupted_ = interrupted_ || torn_insert;
     header.SetRecordCount(held);
-    interrupted_ = true;
   } else if (marked && header.RecordCount() < mark->record_count && held > header.RecordCount() &&
              file_.Read(header.OffsetOf(header.RecordCount() + 1), 1) != kEndOfTable) {
     ThrowDamaged(Location(), "it has more records than its header says");

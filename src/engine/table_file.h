@@ -21,7 +21,9 @@ namespace vantorel::engine {
 // each.
 class TableFile : public std::enable_shared_from_this<TableFile> {
  public:
-  enum class Need { Records, Index, Writing, Rebuilding };
+  // Rebuilding and Packing leave the index unopened. Packing alone takes a table whose file ends
+  // before the last record that its header counts, as though it held just its whole records.
+  enum class Need { Records, Index, Writing, Rebuilding, Packing };
 
   // While it lives, nobody else saves, and the members under "Latched" may be used. Latches
   // nest, but not one for writing inside one for reading.
@@ -60,6 +62,8 @@ class TableFile : public std::enable_shared_from_this<TableFile> {
   void ReadAll(const RecordVisitor& visit) const;
   bool HasIndex() const { return index_.has_value(); }
   IndexFile& Index();
+  // Under a latch for Packing: the records that the header counts and the file lacks.
+  RecordNumber Lost() const { return lost_; }
   // Needs a latch for Writing or Rebuilding.
   void Regenerate(const std::vector<TagDef>& tags);
 
@@ -98,6 +102,8 @@ class TableFile : public std::enable_shared_from_this<TableFile> {
   std::optional<IndexFile> index_;
   bool stale_ = true;         // header and index must be read again
   bool interrupted_ = false;  // a crash has left a save half done
+  bool packing_ = false;      // a table that has been cut short is taken as it is
+  RecordNumber lost_ = 0;
   uint64_t version_ = 0;
   uint32_t generation_ = 0;
   int latch_depth_ = 0;

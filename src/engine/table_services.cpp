@@ -98,16 +98,21 @@ void DeleteTable(Session& session, const Path& table) {
   RemoveFile(mdx::PathBeside(table));
 }
 
-void PackTable(Session& session, const Path& table) {
+RecordNumber PackTable(Session& session, const Path& table) {
   const ExclusiveUse hold = session.HoldForReplacing(table);
   const auto file = session.Open(table);
-  const TableFile::Latch latch(*file, Need::Writing);
-  const auto tags = file->HasIndex() ? file->Index().Definitions() : std::vector<TagDef>();
+  const TableFile::Latch latch(*file, Need::Packing);
+  // The index is made anew, so it need only tell its tags.
+  const Path index = mdx::PathBeside(file->Location());
+  const auto tags = file->Header().HasIndex() || Exists(index)
+                        ? IndexFile(index, file->Fields()).Definitions()
+                        : std::vector<TagDef>();
   ReplaceTable(file->Location(), file->Header(), tags, [&](const RecordVisitor& visit) {
     file->ReadAll([&](std::string_view record) {
       if (!IsDeleted(record)) visit(record);
     });
   });
+  return file->Lost();
 }
 
 void RegenerateIndexes(Session& session, const Path& table) {

@@ -19,8 +19,10 @@ void CopyTable(Session& session, const Path& source, const Path& target);
 void RenameTable(Session& session, const Path& source, const Path& target);
 void DeleteTable(Session& session, const Path& table);
 
-// Removes the deleted records for good.
-void PackTable(Session& session, const Path& table);
+// Removes the deleted records for good. A table that ends before the last record that its header
+// counts keeps the whole ones, with a count and an index that agree with them; the number of the
+// records that were missing is returned. Everything else refuses such a table as damaged.
+RecordNumber PackTable(Session& session, const Path& table);
 // Builds the tags that the table's index declares, from the records.
 void RegenerateIndexes(Session& session, const Path& table);
 // Builds these tags, whether the old index is there, damaged or another program's.

@@ -1,6 +1,9 @@
+#include <QProcess>
+
 #include "admin/maintenance_fixture.h"
 #include "base/replacement.h"
 #include "dataset/text.h"
+#include "engine/record_stream.h"
 #include "engine/table_services.h"
 #include "files/failures.h"
 
@@ -185,6 +188,59 @@ TEST_F(Maintenance, ATableThatCannotBeWrittenIsToldAndLeftWholeWhileTheOthersAre
   }
   EXPECT_EQ(RowsOf(admin.Companies()).size(), 2U);  // packed, then zapped
   EXPECT_EQ(Table(admin.Companies()).RecordCount(), 2);
+}
+
+// What another program reads of the companies: the count in the header, then each name.
+QStringList ReadIndependently(const TableRef& table) {
+  const QString script =
+      "import sys, dbfread\n"
+      "table = dbfread.DBF(sys.argv[1])\n"
+      "print(table.header.numrecords)\n"
+      "for row in table: print(row['C_NAME'])";
+  QProcess python;
+  python.start("/usr/bin/python3", {"-X", "utf8", "-c", script, FromPath(table.path)});
+  python.waitForFinished(-1);
+  return QString(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+// A table of ours that another program has cut short is refused by every window, and Pack keeps its
+// whole records.
+TEST_F(Maintenance, PackKeepsTheWholeRecordsOfATableCutShortAndSaysHowManyWereLost) {
+  std::vector<RecordId> ids;
+  for (int i = 1; i <= 6; ++i) ids.push_back(AddCompany(QString("FIRM %1").arg(i)));
+  Delete(admin.Companies(), "C_ID", ids[1]);
+  const Path companies = admin.Companies().path;
+  const uint64_t record_size = engine::RecordReader(companies).Header().RecordSize();
+  const int counted = Table(admin.Companies()).RecordCount();
+  // The end mark, FIRM 6 and FIRM 5, and half of FIRM 4.
+  resize_file(companies, file_size(companies) - 1 - 2 * record_size - record_size / 2);
+  const QString damage = "CMAIN.DBF is damaged: it ends before its last record.";
+
+  ExpectMessage(Msg::CompaniesWindowFailed, Answer::Ok, damage);
+  TMainForm& main = Start();
+  EXPECT_EQ(main.Window(Application::Companies), nullptr);
+  Maintain(main, [&](QDialog& form) {
+    Select(form, {"MAIN"});
+    ExpectMessage(Msg::TableFailed, Answer::Ok, damage);
+    Click(form, "ReIndexBtn");
+    ExpectMessage(Msg::ConfirmPack, Answer::Yes);
+    ExpectMessage(Msg::CutTablePacked, Answer::Ok,
+                  admin.GetLangMessage(Msg::CutTablePacked).arg("CMAIN.DBF") + "3");
+    ExpectMessage(Msg::OperationCompleted);
+    Click(form, "PackBtn");
+    Complete(form, "ReIndexBtn");
+  });
+  EXPECT_EQ(TextOf(*main.Launch(Application::Companies), "C_NAME"), "FIRM 1");
+  const QStringList kept{"FIRM 1", "FIRM 3"};
+  EXPECT_EQ(Table(admin.Companies()).RecordCount(), counted - 4);
+  QStringList names;
+  for (const Record& row : RowsOf(admin.Companies(), "C_NAME1")) names << row["C_NAME"].AsString();
+  EXPECT_EQ(names, kept);
+  const QStringList read = ReadIndependently(admin.Companies());
+  EXPECT_EQ(read.value(0), QString::number(counted - 4));
+  EXPECT_EQ(read.filter("FIRM"), kept);
+  engine::CheckIntegrity(admin.Session, companies);
+  EXPECT_EQ(AddCompany("FIRM 7"), ids.back() + 1);
 }
 
 TEST_F(Maintenance, RepairMendsCountersAndBlankRowsAndHasRemindersSentAgain) {

@@ -49,9 +49,8 @@ TEST_F(ServicesTest, AnIndexRestoredFromAnotherDayIsRegenerated) {
 }
 
 TEST_F(ServicesTest, ATableWhoseHeaderMisplacesItsRecordsIsNotWrittenTo) {
-  const std::function<void()> damages[] = {
-      [&] { resize_file(path, file_size(path) - 5); }, [&] { Patch(path, 4, "\x02"); },
-      [&] { Patch(path, 4, "\x04"); }, [&] { Patch(path, 8, "\x22"); }};
+  const std::function<void()> damages[] = {[&] { Patch(path, 4, "\x02"); },
+                                           [&] { Patch(path, 8, "\x22"); }};
   for (const auto& damage : damages) {
     Create(SampleRecords(3));
     damage();
@@ -60,6 +59,62 @@ TEST_F(ServicesTest, ATableWhoseHeaderMisplacesItsRecordsIsNotWrittenTo) {
                 FailsWith(Fault::Damaged, "SAMPLE.DBF"));
     EXPECT_THAT([&] { PackTable(anna, path); }, FailsWith(Fault::Damaged));
     EXPECT_TRUE(ReadWholeFile(path) == damaged);
+  }
+}
+
+// Nobody works on a table that has lost its last records without knowing it, but a pack keeps what
+// is left of it.
+TEST_F(ServicesTest, ATableCutShortIsRefusedUntilAPackKeepsItsWholeRecords) {
+  const size_t record_size = SampleFields().RecordSize();
+  const uint64_t end_mark = 1;
+  const struct {
+    const char* cut;
+    std::function<void()> damage;
+    size_t whole;
+    RecordNumber lost;
+  } cases[] = {
+      {"inside the last record", [&] { resize_file(path, file_size(path) - 5); }, 5, 1},
+      {"at a record, and the end mark with it",
+       [&] { resize_file(path, file_size(path) - end_mark - 2 * record_size); }, 4, 2},
+      {"behind a count that is too high", [&] { Patch(path, 4, "\x09"); }, 6, 3},
+      {"inside the first record",
+       [&] { resize_file(path, file_size(path) - end_mark - 5 * record_size - 7); }, 0, 6},
+  };
+  for (const auto& [cut, damage, whole, lost] : cases) {
+    SCOPED_TRACE(cut);
+    Records records = SampleRecords(6);
+    records[1] = Deleted(records[1]);
+    Create(records);
+    damage();
+    const std::string damaged = ReadWholeFile(path);
+    const std::function<void()> uses[] = {
+        [&] {
+          View{anna.Open(path), "NAME"}.CountRows();
+        },
+        [&] { View{anna.Open(path)}.Read({}, Direction::Forward, 1); },
+        [&] { anna.Open(path)->Append(SampleRecord(7)); },
+        [&] { RecordReader{path}; },
+        [&] { CopyTable(anna, path, folder / "COPY.DBF"); },
+        [&] { RegenerateIndexes(anna, path); },
+        [&] { CheckIntegrity(anna, path); },
+    };
+    for (const auto& use : uses) {
+      EXPECT_THAT(use, FailsWith(Fault::Damaged, "SAMPLE.DBF is damaged: it ends before its last"));
+    }
+    EXPECT_TRUE(ReadWholeFile(path) == damaged);
+
+    EXPECT_EQ(PackTable(anna, path), lost);
+    Records expected;
+    std::copy_if(records.begin(), records.begin() + static_cast<ptrdiff_t>(whole),
+                 std::back_inserter(expected),
+                 [](const std::string& record) { return !IsDeleted(record); });
+    EXPECT_EQ(Stored(path), expected);
+    const RecordReader packed(path);
+    EXPECT_EQ(packed.Header().RecordCount(), expected.size());
+    EXPECT_EQ(file_size(path), packed.Header().OffsetOf(expected.size() + 1) + end_mark);
+    CheckIntegrity(anna, path);
+    EXPECT_EQ(View(anna.Open(path), "NAME").CountRows(), expected.size());
+    EXPECT_EQ(PackTable(anna, path), 0U);
   }
 }
 

@@ -34,9 +34,11 @@ class TextInput : public OutsideInput {
   TextRecordReader reader_;
 };
 
+// Like other programs, it reads a table that has been cut short up to the cut, and only then
+// reports the damage, as the Paradox reader does with the records that a table lacks.
 class DBaseInput : public OutsideInput {
  public:
-  explicit DBaseInput(const Path& file) : reader_(file) {}
+  explicit DBaseInput(const Path& file) : reader_(file, engine::CutTable::ReadToTheCut) {}
 
   std::optional<OutsideRecord> Next() override {
     const std::optional<std::string> record = reader_.Next();
@@ -136,7 +138,7 @@ std::vector<OutsideField> ReadOutsideFields(const Path& file, const FileFormat& 
                       kind == ValueKind::Text ? static_cast<int>(size) : 0});
   };
   if (format.kind == FileKind::DBase) {
-    const engine::RecordReader table(file);
+    const engine::RecordReader table(file, engine::CutTable::ReadToTheCut);
     for (const engine::FieldDef& field : table.Header().Fields().Fields()) {
       add(field.name, KindOf(field.type), field.width);
     }

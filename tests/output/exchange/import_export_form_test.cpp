@@ -2,6 +2,8 @@
 
 #include "../reports/report_fixture.h"
 #include "base/replacement.h"
+#include "engine/paradox/format.h"
+#include "engine/table_services.h"
 #include "output/exchange/outside_output.h"
 
 namespace vantorel::test {
@@ -193,6 +195,57 @@ TEST_F(ImportExportFormTest, AColleagueFillsHisDialListFromATable) {
     Click(form, "GoBtn");
   });
   EXPECT_EQ(RowsOf(TableOf(anna, ProgramFile::DialList)).at(0)["P_L_NAME"].AsString(), "ADAMS");
+}
+
+// A table that another program has left shorter than its header says gives the records that it
+// holds, and then the damage; those imported stay.
+TEST_F(ImportExportFormTest, ATableThatEndsEarlyGivesItsWholeRecordsAndThenTheDamage) {
+  constexpr size_t kRecordSize = 1 + 20 + 10;
+  const struct {
+    int file_type;
+    FileKind kind;
+    const char* name;
+    std::function<void()> damage;
+    int whole;
+    const char* reason;
+  } cases[] = {
+      // In the middle of its fifth record, with six in its header.
+      {1, FileKind::DBase, "cut.dbf",
+       [&] { resize_file(file, file_size(file) - 1 - kRecordSize - 10); }, 4,
+       "it ends before its last record."},
+      {2, FileKind::Paradox, "short.db",
+       [&] {
+         std::string bytes = ReadWholeFile(file);
+         bytes[engine::paradox::kRecordCountAt] = 9;
+         ReplaceFile(file, bytes);
+       },
+       6, "it does not hold the records that its header counts."},
+  };
+  QStringList expected;
+  for (const auto& [file_type, kind, name, damage, whole, reason] : cases) {
+    file = office.ProgramDir() / name;
+    const auto table =
+        CreateOutput(file, {kind}, {{"NAME", FieldType::Text, 20}, {"CITY", FieldType::Text, 10}});
+    for (int i = 1; i <= 6; ++i) table->Add({QString("%1 %2").arg(name).arg(i), "Volos"});
+    table->Commit();
+    damage();
+    for (int i = 1; i <= whole; ++i) expected << QString(name).toUpper() + ' ' + QString::number(i);
+    InImportDialog(admin, [&](QDialog& form) {
+      ChooseItem(form, "FileTypeGroup", file_type);
+      ChooseFile(form);
+      EXPECT_EQ(ItemsOf(form, "FieldsList"), QStringList({"NAME", "CITY"}));
+      Pair(form, 0, 0);
+      Pair(form, 4, 1);
+      GoWithoutBackup(form, Msg::ExchangeFailed,
+                      admin.GetLangMessage(Msg::ExchangeFailed) + QString::number(whole) + '\n' +
+                          admin.GetLangMessage(Msg::ExchangeRecord).arg(whole + 1) + ' ' +
+                          FromPath(file) + " is damaged: " + reason);
+    });
+  }
+  QStringList names;
+  for (const Record& row : RowsOf(admin.Companies(), "C_NAME1")) names << row["C_NAME"].AsString();
+  EXPECT_EQ(names, expected);
+  engine::CheckIntegrity(admin.Session, admin.Companies().path);
 }
 
 TEST_F(ImportExportFormTest, ExportsAReportWithSavedSettings) {
