@@ -49,8 +49,8 @@ bool HasGreekOnlyLetter(std::string_view word) {
 bool IsLetter(char character) {
   const auto byte = static_cast<unsigned char>(character);
   if (byte < 0x80) return std::isalpha(byte) != 0;
-  return byte == 0xA2 || (byte >= 0xB8 && byte <= 0xFE && byte != 0xBB && byte != 0xBD &&
-                          byte != 0xD2);
+  return byte == 0xA2 ||
+         (byte >= 0xB8 && byte <= 0xFE && byte != 0xBB && byte != 0xBD && byte != 0xD2);
 }
 
 bool IsLookAlike(char character) {
