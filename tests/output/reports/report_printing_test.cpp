@@ -211,5 +211,35 @@ TEST_F(ReportPrintingTest, ThePreviewTurnsPagesAndItsHandlesMoveMarginsAndColumn
   EXPECT_EQ(PagesOf(pdf).size(), 3);
 }
 
+// A "B" wider than the least column would round the column's width down to nothing.
+TEST_F(ReportPrintingTest, AColumnDraggedToItsLeastKeepsACharacterInAWideFont) {
+  TReportForm& form = RunReport();
+  ExpectStockDialog("QFontDialog", [](QDialog& dialog) {
+    auto& fonts = static_cast<QFontDialog&>(dialog);
+    QFont wide = fonts.currentFont();
+    wide.setPointSize(16);
+    fonts.setCurrentFont(wide);
+    dialog.accept();
+  });
+  ChooseItem(form, "FontAreas", 2);
+  const Field& company = *Find<TKVDBGrid>(form, "QueryList").Columns()[0];
+  const int letter =
+      QFontMetrics(Paper{300}.Sized(Find(form, "QueryList").font())).horizontalAdvance('B');
+  ASSERT_GT(letter, ReportPages::PreviewHandleSize);
+  ExpectDialog("PreviewForm", [&](QDialog& preview) {
+    Click(preview, "PageWidthBtn");
+    QWidget& page = Find(preview, "PaintBox");
+    const auto pixels = [&](double inches) { return qRound(inches * page.width() / kPaperInches); };
+    const QPoint edge(pixels(1 + company.DisplayWidth() * letter / 300.0), 3);
+    DragAndDrop(page, edge, page, {pixels(0.5), 3});
+    EXPECT_EQ(company.DisplayWidth(), 1);
+    DragAndDrop(page, {pixels(1.0 + letter / 300.0), 3}, page,
+                {pixels(1.0 + 2.5 * letter / 300.0), 3});
+    EXPECT_EQ(company.DisplayWidth(), 2) << "its handle is still its own";
+    Click(preview, "CloseBtn");
+  });
+  Choose(form, "PreviewReport");
+}
+
 }  // namespace
 }  // namespace vantorel::test
