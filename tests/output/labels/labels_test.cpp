@@ -169,6 +169,29 @@ TEST_F(LabelsTest, ALayoutIsDrawnWithTheMouseSavedAndPrintedWhole) {
       << "the gap is closed";
 }
 
+TEST_F(LabelsTest, ARefusedPlacementLeavesTheLabelToTheMouse) {
+  Design(ReportOf(1), [&](QDialog& dialog, LabelPanel& panel) {
+    const QSize cell = panel.Layout().Cell();
+    const auto at = [&](int column, int line) {
+      return QPoint(column * cell.width() + 2, line * cell.height() + 2);
+    };
+    for (const char* field : {"company.C_NAME", "company.C_ZIP", "company.C_CITY"})
+      Place(dialog, field, at(1, 1 + static_cast<int>(panel.Layout().LabelItems.size())));
+    ExpectMessage(Msg::LabelFieldAlreadyPlaced);
+    Place(dialog, "company.C_ZIP", at(1, 5));
+    Click(panel, at(1, 6));
+    ASSERT_EQ(panel.Layout().LabelItems.size(), 3);
+    DragAndDrop(panel, at(1, 1), panel, at(3, 5));
+    EXPECT_EQ(panel.Layout().LabelItems[0].box.topLeft(),
+              QPoint(3 * cell.width(), 5 * cell.height()));
+    QContextMenuEvent right_click(QContextMenuEvent::Mouse, at(1, 6), panel.mapToGlobal(at(1, 6)));
+    QApplication::sendEvent(&panel, &right_click);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(QApplication::activePopupWidget()->objectName(), "PopupMenu");
+    QApplication::activePopupWidget()->close();
+  });
+}
+
 TEST_F(LabelsTest, AContinuousStripAdvancesAndHasItsTopMarginOnce) {
   AddSheet("STRIP", {{"LB_TOP", 1.25}, {"LB_CONTIN", true}});
   Design(ReportOf(5), [&](QDialog& dialog, LabelPanel&) {
