@@ -83,7 +83,10 @@ TEST_F(LabelsTest, EveryLabelMeetsItsSticker) {
       Place(dialog, "company.C_NAME", {37, 30});
       offset = QPointF(panel.Layout().LabelItems.at(0).box.topLeft()) * 25.4 / 96;
       ExpectDialog("LabelPreviewForm", [&](QDialog& preview) {
-        ExpectStockDialog("QPageSetupDialog", [](QDialog& setup) { setup.reject(); });
+        ExpectDialog("PrinterSetupForm", [](QDialog& setup) {
+          TakePicture(setup, "label-printer-setup");
+          Click(setup, "CancelBtn");
+        });
         Click(preview, "PrintSetupBtn");
         ExpectStockDialog("QPrintDialog", [&](QDialog& question) {
           QPrinter& printer = *static_cast<QPrintDialog&>(question).printer();
