@@ -450,9 +450,7 @@ class RaisedWindowTest : public ContactsTest {
   }
 };
 
-TEST_F(RaisedWindowTest, EmptyContactsAndDeliveriesRefuseNothing) {
-  RaiseContactsAndDeliveries();
-}
+TEST_F(RaisedWindowTest, EmptyContactsAndDeliveriesRefuseNothing) { RaiseContactsAndDeliveries(); }
 
 TEST_F(RaisedWindowTest, FilledContactsAndDeliveriesRefuseNothing) {
   AddContact(1, "called");
