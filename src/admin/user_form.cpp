@@ -40,9 +40,11 @@ TUserForm::TUserForm(QWidget* parent, AppContext& context)
 
 Item TUserForm::LoginGroup() {
   Password->setEchoMode(QLineEdit::Password);
-  TDBCheckBox* in_use = CheckBox("InUseCheckBox", "In Use", SetupTable, "S_INUSE");
+  // The stored values are known before the box is bound, so the first row shows them rightly.
+  auto* in_use = new TDBCheckBox("InUseCheckBox", "In Use");
   in_use->ValueChecked = "1";
   in_use->ValueUnchecked = "0";
+  Bound(in_use, SetupTable, "S_INUSE");
   const Fields login{
       {Label("LoginLabel", "Login"), Login, Label("PasswordLabel", "Password"), Password},
       {Label("PDataLabel", "Private Database"), DatabaseEdit(SetupTable, "S_DB_PDATA"),

@@ -7,6 +7,7 @@
 #include "app/subsystems.h"
 #include "controls/lookup_combo.h"
 #include "controls/time_edit.h"
+#include "dataset/formats.h"
 
 namespace vantorel {
 
@@ -86,12 +87,28 @@ Item TDefaultsForm::StartupGroup() {
 }
 
 void TDefaultsForm::ShowOwnRow() {
+  ShowValuesInEffect();
   ShowStartupList();
   LanguageCombo->setCurrentIndex(Context().User.LanguageIndex);
   IntervalCombo->setCurrentIndex(Context().User.TimeSlotIndex);
   BatchReminders->setEnabled(Guard(this, [this] {
     BatchReminders->setChecked(Context().Settings().ReadBool(settings::kBatchReminder, false));
   }));
+}
+
+// A field left empty is read with a default at login; the dialog shows that value and keeps it, so
+// that what the user sees is what stays in effect.
+void TDefaultsForm::ShowValuesInEffect() {
+  const CurrentUser& user = Context().User;
+  const std::pair<std::string_view, Datum> in_effect[] = {
+      {"S_M_TIMER", QString::number(user.MailTimerMinutes)},
+      {"S_AUTOEDIT", user.AutoEdit},
+      {"S_T_HSTART", ToHourMinuteText(user.DayStart)},
+      {"S_T_HEND", ToHourMinuteText(user.DayEnd)},
+      {"S_REP_FONT", user.ReportFontName}};
+  for (const auto& [field, value] : in_effect) {
+    if (SetupTable[field].IsNull()) Change(field, value);
+  }
 }
 
 // An interval that is no number would stop the user's next login.

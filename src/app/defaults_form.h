@@ -19,6 +19,7 @@ class TDefaultsForm : public TOwnRowDialog {
   Item StartupGroup();
 
   void ShowOwnRow() override;
+  void ShowValuesInEffect();
   void FormClose() override;
   void CheckValues();
   void Change(std::string_view field, const Datum& value);

@@ -65,13 +65,23 @@ void Workspace::Add(Application application, std::unique_ptr<TChildForm> form) {
 void Workspace::BringToFront(Application application) {
   TChildForm* form = forms_.at(application);
   if (FrameOf(form)->isMinimized()) FrameOf(form)->showMaximized();
+  // The keyboard goes back to the control that had it as a window's would, which is no entering of
+  // that control: its checks on entering stay quiet. The control that is left is left as before,
+  // with its checks. Qt may otherwise leave the keyboard nowhere, and give it to another window
+  // when the next dialog closes.
+  const auto give_back_keyboard = [this, form] {
+    QWidget* had = window()->focusWidget();
+    if (form->isAncestorOf(had)) return;
+    if (had != nullptr) had->clearFocus();
+    if (form->isAncestorOf(window()->focusWidget())) return;
+    QWidget* last = form->focusWidget();
+    (last != nullptr && last->isEnabled() && last->isVisible() ? last : form)
+        ->setFocus(Qt::ActiveWindowFocusReason);
+  };
+  give_back_keyboard();
   setActiveSubWindow(FrameOf(form));
   if (Window(application) != form) return;
-  // Qt may leave the keyboard nowhere, and give it to another window when the next dialog closes.
-  if (!form->isAncestorOf(window()->focusWidget())) {
-    QWidget* last = form->focusWidget();
-    (last != nullptr && last->isEnabled() && last->isVisible() ? last : form)->setFocus();
-  }
+  give_back_keyboard();
   Follow(form);
 }
 

@@ -132,6 +132,23 @@ TEST_F(Users, ChangesInTheUnboundControlsAreSavedByMovingOn) {
   EXPECT_THROW(office.LogIn("ZOE"), Error);
 }
 
+TEST_F(Users, InUseShowsTheStoredValueFromTheFirstRow) {
+  office.ChangeUser("ADMIN", {{"S_INUSE", "1"}});
+  office.AddUser("ZOE", "ZERVA", {{"S_INUSE", "0"}});
+  EditUsers([&](QDialog& form) {
+    const auto& in_use = Find<QCheckBox>(form, "InUseCheckBox");
+    EXPECT_EQ(TextOf(form, "LastNameEdit"), "ADMINISTRATOR");
+    EXPECT_TRUE(in_use.isChecked()) << "as the dialog opens";
+    Click(form, "NavigatorNext");
+    EXPECT_FALSE(in_use.isChecked());
+    Click(form, "InUseCheckBox");
+    Click(form, "NavigatorPost");
+    Click(form, "NavigatorFirst");
+    EXPECT_TRUE(in_use.isChecked());
+  });
+  EXPECT_EQ(UserNamed("ZERVA")["S_INUSE"].AsString(), "1");
+}
+
 TEST_F(Users, ACancelledEditOrDeleteLeavesTheRowAsItWas) {
   const RecordId sales = AddGroup("SALES");
   const Values stored{

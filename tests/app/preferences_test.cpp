@@ -60,6 +60,33 @@ TEST_F(Preferences, ClosingSavesThemAndTheyHoldAtOnce) {
   EXPECT_EQ(main.palette().window().color(), QColor(0x10, 0x20, 0x30));
 }
 
+TEST_F(Preferences, EmptyFieldsShowTheValuesInEffect) {
+  office.ChangeUser("ADMIN", {{"S_M_TIMER", {}},
+                              {"S_AUTOEDIT", {}},
+                              {"S_T_HSTART", {}},
+                              {"S_T_HEND", {}},
+                              {"S_REP_FONT", {}}});
+  TMainForm& main = Start();
+  const CurrentUser before = main.Context().User;
+  ExpectDialog("DefaultsForm", [&](QDialog& dialog) {
+    EXPECT_EQ(TextOf(dialog, "S_M_TIMER"), "5");
+    EXPECT_TRUE(Find<QCheckBox>(dialog, "QuickEditCheck").isChecked());
+    EXPECT_EQ(TextOf(dialog, "S_T_HSTART"), "09:00");
+    EXPECT_EQ(TextOf(dialog, "S_T_HEND"), "17:00");
+    EXPECT_EQ(TextOf(dialog, "S_REP_FONT"), before.ReportFontName);
+    TakePicture(dialog, "preferences-defaults");
+    Click(dialog, "CloseBtn");
+  });
+  Choose(main, "DefaultsItem");
+  const CurrentUser& now = main.Context().User;
+  EXPECT_EQ(now.MailTimerMinutes, 5);
+  EXPECT_TRUE(now.AutoEdit);
+  EXPECT_EQ(now.DayStart, QTime(9, 0));
+  EXPECT_EQ(now.DayEnd, QTime(17, 0));
+  EXPECT_EQ(now.ReportFontName, before.ReportFontName);
+  EXPECT_EQ(UserRow("ADMIN")["S_T_HEND"].AsString(), "1700");
+}
+
 TEST_F(Preferences, TheStartUpListAndBatchRemindersWaitForTheNextStart) {
   TMainForm& main = Start();
   ExpectDialog("DefaultsForm", [](QDialog& dialog) {

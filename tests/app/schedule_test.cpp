@@ -1,6 +1,9 @@
+#include <set>
+
 #include "app/main_window_fixture.h"
 #include "schedule/tables.h"
 #include "schedule/task_grid.h"
+#include "schedule/times.h"
 
 namespace vantorel::test {
 namespace {
@@ -65,6 +68,67 @@ TEST_F(ScheduleInMainWindow, ASeriesGoesOnWhenCompletedAndCatchesUpTenDaysLater)
   Press(Qt::Key_Escape);
   later.Context().Notifier.OnRefreshSchedule();
   EXPECT_EQ(ExecutionDates(*schedule).size(), 5);
+}
+
+// The catch-up runs as the main window is created after the first login of a day, and only then.
+TEST_F(ScheduleInMainWindow, TheFirstLoginOfTheDayWritesTheDueInstances) {
+  const QDate today = office.Now.date();
+  const RecordId maria = office.AddUser("MARIA", "PAPPA,MARIA");
+  const auto add_series = [&](RecordId user, const QString& text, const char* rule, QDate latest) {
+    Values row = {{"S_USER_ID", user},
+                  {"T_OWNER_ID", user},
+                  {"T_DESCRIPT", text},
+                  {"T_REC_TIME", rule},
+                  {"T_DATETODO", latest},
+                  {"T_DATEFR_P", latest},
+                  {"T_REM_TIME", 1},
+                  {"T_MREMINFL", true},
+                  {"T_REMINDFL", true},
+                  {"T_TDATEREM", DaySerial(latest) - 1},
+                  {"T_D_CHANGE", QDate(2026, 3, 2)},
+                  {"T_L_CHANGE", "OLD"}};
+    Values master = row;
+    master.emplace_back("T_RECUR_FL", true);
+    const RecordId id = AddRecord(admin, ScheduleTable(admin), "T_ID", master);
+    row.insert(row.end(), {{"T_RECUR_ID", id}, {"T_INSTANCE", true}, {"T_L_INSTAN", true}});
+    AddRecord(admin, ScheduleTable(admin), "T_ID", row);
+    return id;
+  };
+  // Each instance as its day, its mark, its reminder and how many days ahead that is due, and the
+  // stamp.
+  const auto instances = [&](RecordId master) {
+    QStringList lines;
+    for (const Record& row : RowsOf(ScheduleTable(admin), "REMIND")) {
+      if (row["T_RECUR_ID"].AsInteger() != master) continue;
+      const QDate date = row["T_DATETODO"].AsDate();
+      const double lead = DaySerial(date) - row["T_TDATEREM"].AsFloat();
+      lines << QStringList{date.toString("dd"), row["T_L_INSTAN"].AsBoolean() ? "last" : "-",
+                           row["T_REMINDFL"].AsBoolean() ? "remind" : "-",
+                           QString::number(lead, 'f', 3),
+                           row["T_L_CHANGE"].AsString() + row["T_D_CHANGE"].AsDate().toString("dd")}
+                   .join(' ');
+    }
+    return lines;
+  };
+  const RecordId daily = add_series(1, "Take the post", "01", today.addDays(-2));
+  const RecordId wednesdays = add_series(1, "Water the plants", "10001000", today.addDays(-6));
+  const RecordId hers = add_series(maria, "Call the bank", "01", today.addDays(-2));
+  office.ChangeUser("ADMIN", {{"S_LOG_DATE", today.addDays(-1)}});
+
+  TMainForm& first = Start();
+  EXPECT_EQ(first.Window(Application::PTM), nullptr) << "the main window alone did it";
+  EXPECT_EQ(instances(daily), QStringList({"08 - remind 1.000 OLD02", "09 - remind 1.000 OLD02",
+                                           "10 last remind 1.000 OLD02"}));
+  EXPECT_EQ(instances(wednesdays), QStringList{"04 last remind 1.000 OLD02"});
+  EXPECT_EQ(instances(hers), QStringList{"08 last remind 1.000 OLD02"});
+  std::set<int64_t> ids;
+  for (const Record& row : RowsOf(ScheduleTable(admin))) ids.insert(row["T_ID"].AsInteger());
+  EXPECT_EQ(ids.size(), 8);
+  first.close();
+
+  const RecordId later = add_series(1, "Pay the rent", "01", today.addDays(-1));
+  Start();
+  EXPECT_EQ(instances(later), QStringList{"09 last remind 1.000 OLD02"}) << "a second login today";
 }
 
 }  // namespace

@@ -421,6 +421,43 @@ TEST_F(ContactsTest, APersonNeedsHisCompanyAndLinksLeadBothWays) {
   TakePicture(main, "contacts");
 }
 
+// Raising a window gives the keyboard back to the control that had it, which is no entering: with
+// Insert and Cancel, after a switch to Companies and back, and for a record dropped on its button.
+class RaisedWindowTest : public ContactsTest {
+ protected:
+  void RaiseContactsAndDeliveries() {
+    const std::pair<const char*, Application> windows[] = {
+        {"ContactsButton", Application::Contacts}, {"CourrierButton", Application::Courrier}};
+    TMainForm& main = Start();
+    QWidget& companies = *main.Window(Application::Companies);
+    for (const auto& [button, application] : windows) {
+      SCOPED_TRACE(button);
+      Click(main, button);
+      QWidget& form = *main.Window(application);
+      Click(form, "NavigatorInsert");
+      Click(form, "NavigatorCancel");
+      for (int turn = 0; turn < 2; ++turn) {
+        Click(main, "CompaniesButton");
+        Click(main, button);
+      }
+      EXPECT_EQ(main.ActiveWindow(), &form);
+      Click(main, "CompaniesButton");
+      DragAndDrop(Find(companies, "CompanyLinkImage"), {}, Find(main, button), {});
+      EXPECT_EQ(main.ActiveWindow(), &form);
+      EXPECT_EQ(TextOf(form, "Person2LookupCombo"), "SMITH JOHN");
+      Click(form, "NavigatorCancel");
+    }
+  }
+};
+
+TEST_F(RaisedWindowTest, EmptyContactsAndDeliveriesRefuseNothing) { RaiseContactsAndDeliveries(); }
+
+TEST_F(RaisedWindowTest, FilledContactsAndDeliveriesRefuseNothing) {
+  AddContact(1, "called");
+  AddRecord(admin, admin.Deliveries(), "R_ID", {{"C_ID", acme}, {"R_P_ID_1", 1}});
+  RaiseContactsAndDeliveries();
+}
+
 }  // namespace
 }  // namespace vantorel::test
 

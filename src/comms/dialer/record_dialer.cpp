@@ -39,7 +39,7 @@ void TRecordDialer::ClearLabels() {
     label->clear();
 }
 
-void TRecordDialer::Notice(Msg number) const { Confirm(number, Buttons::Ok); }
+void TRecordDialer::Notice(Msg number) const { Inform(number); }
 
 bool TRecordDialer::OpenNewContactDialog(const Callee& callee) {
   if (callee.company_id != 0) return TDialerContactForm(this, Context(), callee).ShowModal();

@@ -1,5 +1,8 @@
 #include "output/exchange/text_conversion.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace vantorel::exchange {
 namespace {
 
@@ -41,6 +44,27 @@ bool HasGreekOnlyLetter(std::string_view word) {
   return word.find_first_of("\xC3\xC4\xC8\xCB\xCE\xD0\xD3\xD6\xD8\xD9") != std::string_view::npos;
 }
 
+// A letter of either alphabet in code page 1253: the Latin ones, and the Greek ones with their
+// accented forms.
+bool IsLetter(char character) {
+  const auto byte = static_cast<unsigned char>(character);
+  if (byte < 0x80) return std::isalpha(byte) != 0;
+  return byte == 0xA2 ||
+         (byte >= 0xB8 && byte <= 0xFE && byte != 0xBB && byte != 0xBD && byte != 0xD2);
+}
+
+bool IsLookAlike(char character) {
+  return GreekLookAlikeTable.left.find(character) != std::string_view::npos ||
+         GreekLookAlikeTable.right.find(character) != std::string_view::npos;
+}
+
+// Undecided: a word with letters that all look the same in both alphabets. A number or a
+// postcode has nothing to decide.
+bool IsAmbiguous(std::string_view word) {
+  return std::ranges::any_of(word, IsLetter) &&
+         std::ranges::all_of(word, [](char c) { return !IsLetter(c) || IsLookAlike(c); });
+}
+
 std::string LatinToGreekLookAlikes(std::string_view word) {
   return Replace(word, GreekLookAlikeTable.left, GreekLookAlikeTable.right);
 }
@@ -72,7 +96,7 @@ NormalisedText NormaliseGreekWords(std::string_view text, size_t longest) {
     } else {
       result.text += latin ? GreekToLatinLookAlikes(word) : LatinToGreekLookAlikes(word);
     }
-    if (!latin && !greek) result.AmbiguousWordSeen = true;
+    if (!latin && !greek && IsAmbiguous(word)) result.AmbiguousWordSeen = true;
   }
   if (result.text.size() > longest) result.text.resize(longest);
   return result;

@@ -63,6 +63,7 @@ void LabelPanel::Place(QPoint at) {
   Fit(placing_, at);
   SelectedItem = layout_.LabelItems.size();
   layout_.LabelItems.push_back(placing_);
+  update();
   if (placing_.kind == LabelItem::TextItem) ChangeText();
 }
 
@@ -157,10 +158,13 @@ void LabelPanel::Drag(QPoint to) {
 
 void LabelPanel::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  DesignMode == Mode::Placing ? Place(event->pos()) : Drag(event->pos());
+  // Placing ends before the item is placed, so that a refused one leaves the panel usable.
+  const bool placing = DesignMode == Mode::Placing;
+  if (!placing) Drag(event->pos());
   DesignMode = Mode::Idle;
   unsetCursor();
   update();
+  if (placing) Place(event->pos());
 }
 
 void LabelPanel::contextMenuEvent(QContextMenuEvent* event) {

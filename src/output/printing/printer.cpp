@@ -1,9 +1,10 @@
 #include "output/printing/printer.h"
 
 #include <QApplication>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QScopeGuard>
+
+#include "output/printing/printer_setup_form.h"
 
 namespace vantorel {
 namespace {
@@ -24,9 +25,8 @@ void TPrinter::SetLandscape(bool landscape) {
   setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
-void TPrinter::SetUp(const TForm& over) {
-  QPageSetupDialog dialog(this, &over.Widget());
-  RunModal(dialog);
+bool TPrinter::SetUp(const TForm& over) {
+  return TPrinterSetupForm(&over.Widget(), over.Context(), *this).ShowModal();
 }
 
 void TPrinter::Print(const TForm& over, PagePainter& pages) {

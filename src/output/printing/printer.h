@@ -13,8 +13,8 @@ class TPrinter : public QPrinter {
   bool IsLandscape() const { return pageLayout().orientation() == QPageLayout::Landscape; }
   void SetLandscape(bool landscape);
 
-  // Asks for the paper.
-  void SetUp(const TForm& over);
+  // Asks for the printer, the paper and the orientation; true when they were taken.
+  bool SetUp(const TForm& over);
   // Asks for printer, pages and copies, and prints. A failure is refused with Msg::PrintFailed.
   // The pages are left laid out for the printer.
   void Print(const TForm& over, PagePainter& pages);

@@ -156,7 +156,7 @@ std::optional<Grip> ReportPages::GripAt(int page, QPoint at) {
     if (!at_top || !near(column.left + column.width)) continue;
     return Grip{Qt::SplitHCursor, [this, column](QPoint to) {
                   const int width = std::max(to.x() - column.left, PreviewHandleSize);
-                  column.field->SetDisplayWidth(width / CharWidth);
+                  column.field->SetDisplayWidth(std::max(width / CharWidth, 1));
                 }};
   }
   for (const Side side : {Side::Left, Side::Right, Side::Top, Side::Bottom}) {

@@ -1,6 +1,8 @@
 #include "comms/dialer/dialer_fixture.h"
 #include "comms/dialer/manual_dialer_form.h"
 
+#include <QMessageBox>
+
 namespace vantorel::test {
 namespace {
 
@@ -102,6 +104,28 @@ TEST_F(DialerTest, AContactNeedsACompanyAndWithoutOneTheDialerDialsOn) {
     Click(dialer, "SuccessfulBtn");
   });
   EXPECT_THAT(Log(), ElementsAre("/ADAMS/BOB/210 555"));
+  EXPECT_THAT(RowsOf(admin.Contacts()), IsEmpty());
+}
+
+TEST_F(DialerTest, OnAnEmptyCompaniesWindowItsNoticesAreInformation) {
+  Table(admin.Companies()).DeleteAll("C_ID", {kAcme});
+  ASSERT_EQ(Main().ActiveWindow(), Main().Window(Application::Companies));
+  Run("DialItem", "DialerForm", [&](QDialog& dialer) {
+    for (const auto& [button, number] : {std::pair("ContactBtn", Msg::CallHasNoCompany),
+                                         {"SuccessfulBtn", Msg::NoNumberDialled}}) {
+      ExpectStockDialog("QMessageBox", [number](QDialog& dialog) {
+        auto& box = static_cast<QMessageBox&>(dialog);
+        EXPECT_EQ(box.property("message").toInt(), static_cast<int>(number));
+        EXPECT_EQ(box.icon(), QMessageBox::Information);
+        EXPECT_EQ(box.windowTitle(), "Information");
+        EXPECT_EQ(box.buttons().size(), 1);
+        TakePicture(box, "dialer-notice");
+        box.buttons().front()->click();
+      });
+      Click(dialer, button);
+    }
+    Click(dialer, "CloseBtn");
+  });
   EXPECT_THAT(RowsOf(admin.Contacts()), IsEmpty());
 }
 

@@ -185,6 +185,9 @@ TEST_F(ExchangeFormatsTest, GreekIsConvertedAndMended) {
   EXPECT_EQ(FromStored(mended.text), "ΑΘΗΝΑ ABC SΣA");
   EXPECT_FALSE(mended.AmbiguousWordSeen);
   EXPECT_TRUE(NormaliseGreekWords("LTD KAI").AmbiguousWordSeen);
+  EXPECT_TRUE(NormaliseGreekWords("12 K-A").AmbiguousWordSeen);
+  for (const char* decided : {"210 7654321", "26100-12 - .", "Kai", ""})
+    EXPECT_FALSE(NormaliseGreekWords(decided).AmbiguousWordSeen) << decided;
 }
 
 TEST_F(ExchangeFormatsTest, SettingsAreSixLines) {

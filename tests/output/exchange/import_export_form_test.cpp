@@ -172,6 +172,22 @@ TEST_F(ImportExportFormTest, ImportsFixedLengthTextByTheGrid) {
             QDate(1999, 12, 31));
 }
 
+TEST_F(ImportExportFormTest, AGreekImportMarksOnlyWordsWithUndecidedLetters) {
+  admin.User.LanguageIndex = 1;
+  ReplaceFile(file, ToStored("Name,Phone\r\nΑΘΗΝΑ,210 7654321\r\nKAI,\r\nΠΑΤΡΑ,26100-12\r\n"));
+  InImportDialog(admin, [&](QDialog& form) {
+    ChooseFile(form);
+    Pair(form, 0, 0);
+    Pair(form, 6, 1);
+    GoWithoutBackup(form, Msg::ExchangeDone, "3");
+  });
+  QStringList stamps;
+  for (const Record& row : RowsOf(admin.Companies(), "C_NAME1"))
+    stamps << row["C_NAME"].AsString() + "|" + row["C_TEL1"].AsString() + "|" +
+                  row["C_L_CHANGE"].AsString();
+  EXPECT_EQ(stamps, QStringList({"KAI||?", "ΑΘΗΝΑ|210 7654321|ADMIN", "ΠΑΤΡΑ|26100-12|ADMIN"}));
+}
+
 TEST_F(ImportExportFormTest, AColleagueFillsHisDialListFromATable) {
   const auto table = CreateOutput(file, {FileKind::Paradox},
                                   {{"Name", FieldType::Text, 60}, {"Paid", FieldType::Logical, 1}});

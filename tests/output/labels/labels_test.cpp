@@ -83,7 +83,10 @@ TEST_F(LabelsTest, EveryLabelMeetsItsSticker) {
       Place(dialog, "company.C_NAME", {37, 30});
       offset = QPointF(panel.Layout().LabelItems.at(0).box.topLeft()) * 25.4 / 96;
       ExpectDialog("LabelPreviewForm", [&](QDialog& preview) {
-        ExpectStockDialog("QPageSetupDialog", [](QDialog& setup) { setup.reject(); });
+        ExpectDialog("PrinterSetupForm", [](QDialog& setup) {
+          TakePicture(setup, "label-printer-setup");
+          Click(setup, "CancelBtn");
+        });
         Click(preview, "PrintSetupBtn");
         ExpectStockDialog("QPrintDialog", [&](QDialog& question) {
           QPrinter& printer = *static_cast<QPrintDialog&>(question).printer();
@@ -167,6 +170,29 @@ TEST_F(LabelsTest, ALayoutIsDrawnWithTheMouseSavedAndPrintedWhole) {
           "FIRM99 FIRM100 10563 ΑΘΗΝΑ 10563 ΑΘΗΝΑ Fragile Fragile 10/03/2026 10/03/2026 99 100"));
   EXPECT_LT(PlaceOfWord(pdf, "ΑΘΗΝΑ").second.x() - PlaceOfWord(pdf, "10563").second.x(), 18)
       << "the gap is closed";
+}
+
+TEST_F(LabelsTest, ARefusedPlacementLeavesTheLabelToTheMouse) {
+  Design(ReportOf(1), [&](QDialog& dialog, LabelPanel& panel) {
+    const QSize cell = panel.Layout().Cell();
+    const auto at = [&](int column, int line) {
+      return QPoint(column * cell.width() + 2, line * cell.height() + 2);
+    };
+    for (const char* field : {"company.C_NAME", "company.C_ZIP", "company.C_CITY"})
+      Place(dialog, field, at(1, 1 + static_cast<int>(panel.Layout().LabelItems.size())));
+    ExpectMessage(Msg::LabelFieldAlreadyPlaced);
+    Place(dialog, "company.C_ZIP", at(1, 5));
+    Click(panel, at(1, 6));
+    ASSERT_EQ(panel.Layout().LabelItems.size(), 3);
+    DragAndDrop(panel, at(1, 1), panel, at(3, 5));
+    EXPECT_EQ(panel.Layout().LabelItems[0].box.topLeft(),
+              QPoint(3 * cell.width(), 5 * cell.height()));
+    QContextMenuEvent right_click(QContextMenuEvent::Mouse, at(1, 6), panel.mapToGlobal(at(1, 6)));
+    QApplication::sendEvent(&panel, &right_click);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(QApplication::activePopupWidget()->objectName(), "PopupMenu");
+    QApplication::activePopupWidget()->close();
+  });
 }
 
 TEST_F(LabelsTest, AContinuousStripAdvancesAndHasItsTopMarginOnce) {

@@ -1,5 +1,7 @@
+#include <QDoubleSpinBox>
 #include <QScopeGuard>
 
+#include "controls/radio_group.h"
 #include "report_fixture.h"
 
 namespace vantorel::test {
@@ -200,8 +202,12 @@ TEST_F(ReportPrintingTest, ThePreviewTurnsPagesAndItsHandlesMoveMarginsAndColumn
     Click(preview, "PageSetupBtn");
     EXPECT_EQ(TextOf(preview, "StatusPanel"), PageOf(3, 3));
     EXPECT_GT(page.width(), page.height());
-    ExpectStockDialog("QPageSetupDialog", [](QDialog& paper_dialog) { paper_dialog.accept(); });
+    ExpectDialog("PrinterSetupForm", [](QDialog& printer) {
+      EXPECT_EQ(Find<TRadioGroup>(printer, "OrientationGroup").ItemIndex(), 1);
+      Click(printer, "OkBtn");
+    });
     Click(preview, "PrintSetupBtn");
+    EXPECT_GT(page.width(), page.height());
     ExpectPrinting(pdf);
     Click(preview, "PrintBtn");
     Click(preview, "CloseBtn");
@@ -209,6 +215,79 @@ TEST_F(ReportPrintingTest, ThePreviewTurnsPagesAndItsHandlesMoveMarginsAndColumn
   Choose(form, "PreviewReport");
   EXPECT_EQ(TextOf(form, "NoOfPages"), Counted(Msg::PageCount, 3));
   EXPECT_EQ(PagesOf(pdf).size(), 3);
+}
+
+// What printing takes from the printer, and nothing else: the margins are the page setup's.
+TEST_F(ReportPrintingTest, PrinterSetupChoosesThePaperAndTheOrientationThatArePrinted) {
+  TReportForm& form = RunReport();
+  const QString a4_pages = TextOf(form, "NoOfPages");
+  const QString a5 = QPageSize(QPageSize::A5).name();
+  const auto set_up = [&](const std::function<void(QDialog&)>& script) {
+    ExpectDialog("PrinterSetupForm", script);
+    Choose(form, "PrintSetupButton");
+  };
+  set_up([&](QDialog& printer) {
+    EXPECT_EQ(TextOf(printer, "PaperCombo"), QPageSize(QPageSize::A4).name());
+    EXPECT_EQ(Find<TRadioGroup>(printer, "OrientationGroup").ItemIndex(), 0);
+    EXPECT_TRUE(printer.findChildren<QDoubleSpinBox*>().isEmpty()) << "no margins of its own";
+    auto& papers = Find<QComboBox>(printer, "PaperCombo");
+    ChooseItem(printer, "PaperCombo", papers.findText(a5));
+    ChooseItem(printer, "OrientationGroup", 1);
+    TakePicture(printer, "printer-setup");
+    Click(printer, "CancelBtn");
+  });
+  EXPECT_EQ(TextOf(form, "NoOfPages"), a4_pages) << "Cancel changes nothing";
+
+  set_up([&](QDialog& printer) {
+    auto& papers = Find<QComboBox>(printer, "PaperCombo");
+    ChooseItem(printer, "PaperCombo", papers.findText(a5));
+    ChooseItem(printer, "OrientationGroup", 1);
+    Click(printer, "OkBtn");
+  });
+  EXPECT_NE(TextOf(form, "NoOfPages"), a4_pages);
+  SetUpPage(form, [](QDialog& setup) {
+    EXPECT_EQ(Find<TRadioGroup>(setup, "POrientation").ItemIndex(), 1);
+  });
+  ExpectStockDialog("QPrintDialog", [&](QDialog& dialog) {
+    static_cast<QPrintDialog&>(dialog).printer()->setOutputFileName(FromPath(pdf));
+    dialog.done(QDialog::Accepted);
+  });
+  Choose(form, "PrintButton");
+  QProcess info;
+  info.start("pdfinfo", {FromPath(pdf)});
+  ASSERT_TRUE(info.waitForFinished(60'000));
+  EXPECT_THAT(QString(info.readAllStandardOutput()).toStdString(),
+              testing::ContainsRegex("Page size: +595 x 420 pts \\(A5\\)"));
+}
+
+// A "B" wider than the least column would round the column's width down to nothing.
+TEST_F(ReportPrintingTest, AColumnDraggedToItsLeastKeepsACharacterInAWideFont) {
+  TReportForm& form = RunReport();
+  ExpectStockDialog("QFontDialog", [](QDialog& dialog) {
+    auto& fonts = static_cast<QFontDialog&>(dialog);
+    QFont wide = fonts.currentFont();
+    wide.setPointSize(16);
+    fonts.setCurrentFont(wide);
+    dialog.accept();
+  });
+  ChooseItem(form, "FontAreas", 2);
+  const Field& company = *Find<TKVDBGrid>(form, "QueryList").Columns()[0];
+  const int letter =
+      QFontMetrics(Paper{300}.Sized(Find(form, "QueryList").font())).horizontalAdvance('B');
+  ASSERT_GT(letter, ReportPages::PreviewHandleSize);
+  ExpectDialog("PreviewForm", [&](QDialog& preview) {
+    Click(preview, "PageWidthBtn");
+    QWidget& page = Find(preview, "PaintBox");
+    const auto pixels = [&](double inches) { return qRound(inches * page.width() / kPaperInches); };
+    const QPoint edge(pixels(1 + company.DisplayWidth() * letter / 300.0), 3);
+    DragAndDrop(page, edge, page, {pixels(0.5), 3});
+    EXPECT_EQ(company.DisplayWidth(), 1);
+    DragAndDrop(page, {pixels(1.0 + letter / 300.0), 3}, page,
+                {pixels(1.0 + 2.5 * letter / 300.0), 3});
+    EXPECT_EQ(company.DisplayWidth(), 2) << "its handle is still its own";
+    Click(preview, "CloseBtn");
+  });
+  Choose(form, "PreviewReport");
 }
 
 }  // namespace
