@@ -76,6 +76,7 @@ void TReportForm::PreviewReportClick() {
   ReportPages pages = Pages();
   TPreviewForm preview(this, Context(), printer_, pages);
   preview.OnPageSetup = [this](QWidget* over) { PageSetupButtonClick(over); };
+  preview.OnPrinterSetUp = [this] { ShowPagesAndRecords(); };
   preview.ShowModal();
   ShowPagesAndRecords();
 }
