@@ -125,9 +125,8 @@ TEST_F(Notifier, ASecondAnnouncementIsAnsweredAgainAtTheLastHandle) {
 
   const CurrentUser& user = main.Context().User;
   EXPECT_TRUE(Eventually([&] { return heard.size() == 2; }));
-  EXPECT_EQ(heard,
-            (QStringList{QString("1025 %1 0").arg(user.MailTimerMinutes),
-                         QString("1026 0 %1").arg(user.FormColor)}));
+  EXPECT_EQ(heard, (QStringList{QString("1025 %1 0").arg(user.MailTimerMinutes),
+                                QString("1026 0 %1").arg(user.FormColor)}));
   EXPECT_EQ(link.NotifierWnd(), handle);
   link.PostShowReminders();
   EXPECT_TRUE(Eventually([&] { return heard.size() == 3; }));

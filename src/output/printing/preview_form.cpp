@@ -98,8 +98,7 @@ void TPreviewForm::BuildControls() {
           tool("PageWidthBtn", "page-width", "Page Width", zoom(Zoom::PageWidth)),
           tool("Btn100", "full-size", "100 %", zoom(Zoom::FullSize)), Stretch(), FirstBtn, PriorBtn,
           StatusPanel, NextBtn, LastBtn, Stretch(), PageSetupBtn,
-          tool("PrintSetupBtn", "printer-setup", "Print Setup",
-               change([this] {
+          tool("PrintSetupBtn", "printer-setup", "Print Setup", change([this] {
                  printer_.SetUp(*this);
                  Fire(OnPrinterSetUp);
                })),

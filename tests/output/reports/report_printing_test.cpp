@@ -211,7 +211,8 @@ TEST_F(ReportPrintingTest, ThePreviewTurnsPagesAndItsHandlesMoveMarginsAndColumn
   EXPECT_EQ(PagesOf(pdf).size(), 3);
 }
 
-// The printer set up from the preview counts the report's pages again at once, as the page setup does.
+// The printer set up from the preview counts the pages of the report again at once, as the page
+// setup does.
 TEST_F(ReportPrintingTest, PrinterSetupInThePreviewCountsThePagesAtOnce) {
   TReportForm& form = RunReport();
   ExpectDialog("PreviewForm", [&](QDialog& preview) {
