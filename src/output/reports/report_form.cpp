@@ -127,10 +127,9 @@ void TReportForm::FontAreasChange() {
 }
 
 void TReportForm::FileComboChange() {
-  // The contacts are not offered while another user's rights on them cannot be read.
   if (chooser_->PickedSource() == ReportSource::Contacts) {
     try {
-      UsersRefusingContacts(Context(), true);
+      RequireReadableContactsRights();
     } catch (const Error&) {
       chooser_->Replace([](ReportDefinition&) {});  // which shows the source in use again
       throw;
@@ -143,6 +142,9 @@ void TReportForm::FileComboChange() {
   chooser_->Replace(
       [this](ReportDefinition& report) { report.AssignFromFile(chooser_->PickedSource()); });
 }
+
+// The contacts are not offered while another user's rights on them cannot be read.
+void TReportForm::RequireReadableContactsRights() { UsersRefusingContacts(Context(), true); }
 
 ReportPages TReportForm::Pages() {
   const Dataset& rows = RequireResult();

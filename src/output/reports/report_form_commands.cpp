@@ -128,6 +128,7 @@ void TReportForm::LoadReportClick() {
   const Hourglass busy;
   try {
     const SavedReportFile saved = SavedReportFile::Read(*file);
+    if (saved.source == ReportSource::Contacts) RequireReadableContactsRights();
     ReportQuery.Close();
     fonts_ = saved.fonts;
     ApplyFonts();

@@ -149,7 +149,18 @@ TEST_F(ReportFormTest, RightsOnContactsThatCannotBeReadAreToldBeforeAnyContactIs
   admin.SettingsOf(boris).Write(settings::kContactsRights, "[1,0]");
   ChooseItem(form, "FileCombo", static_cast<int>(Contacts));
   EXPECT_EQ(Find<QComboBox>(form, "FileCombo").currentIndex(), static_cast<int>(Contacts));
-  EXPECT_TRUE(ItemsOf(form, "FileFields").contains(TitleOf(Contacts, "owner.S_USERNAME")));
+  DoubleClickItem(form, "FileFields", TitleOf(Contacts, "owner.S_USERNAME"));
+  RunAndRead(form);
+  ExpectFileDialog(save_dir / "contacts");
+  Choose(form, "SaveReport");
+
+  // Nor does a saved report of contacts come back.
+  admin.SettingsOf(boris).Write(settings::kContactsRights, "[1,x]");
+  ChooseItem(form, "FileCombo", static_cast<int>(Companies));
+  ExpectFileDialog(save_dir / "contacts.rpt");
+  ExpectMessage(Msg::ReportNotLoaded, Answer::Ok, "[1,x]");
+  Choose(form, "LoadReport");
+  EXPECT_EQ(Find<QComboBox>(form, "FileCombo").currentIndex(), static_cast<int>(Companies));
 }
 
 // A column without a saved width is as wide as its field, however long its title, and is saved so.
