@@ -141,7 +141,8 @@ void TChildForm::FormActivate() {
   if (edit_menu_ != nullptr) ShowNotificationState();
 }
 
-void TChildForm::SetEditMenu(const std::vector<MenuEntry>& entries) {
+void TChildForm::SetEditMenu(const std::vector<MenuEntry>& entries,
+                             const std::vector<MenuEntry>& leading) {
   EnableNotifications = Command("EnableNotifications", "Enable Notifications", [this] {
     Context().Notifier.EnableNotifications(EnableNotifications->isChecked());
     ShowNotificationState();
@@ -149,7 +150,9 @@ void TChildForm::SetEditMenu(const std::vector<MenuEntry>& entries) {
   EnableNotifications->setCheckable(true);
   ShowReminders = Command("ShowReminders", "Show Reminders",
                           [this] { Context().Notifier.PostShowReminders(); });
-  std::vector<MenuEntry> all = {EnableNotifications, ShowReminders, Separator()};
+  std::vector<MenuEntry> all = leading;
+  if (!all.empty()) all.push_back(Separator());
+  all.insert(all.end(), {EnableNotifications, ShowReminders, Separator()});
   all.insert(all.end(), entries.begin(), entries.end());
   edit_menu_ = Menu("EditMenu", "Edit", all, this);
   ShowNotificationState();

@@ -111,8 +111,9 @@ class TChildForm : public QWidget, public TForm {
  protected:
   TChildForm(AppContext& context, const QString& name, const QString& caption);
 
-  // The menu "Edit": the two notification items, then these.
-  void SetEditMenu(const std::vector<MenuEntry>& entries);
+  // The menu "Edit": the `leading` items, the two notification items, then these.
+  void SetEditMenu(const std::vector<MenuEntry>& entries,
+                   const std::vector<MenuEntry>& leading = {});
   void closeEvent(QCloseEvent* event) override;
 
  private:

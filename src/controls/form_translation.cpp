@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTabBar>
 
 #include "controls/form.h"
@@ -29,14 +30,50 @@ void AddCaption(std::vector<Slot>& texts, QObject* object, Getter get, Setter se
   }
 }
 
-// The program tells items by their position, so each keeps its place and only changes its text.
+// Tabs keep their number: each takes the piece at its place.
 template <typename Get, typename Set>
-Slot ListSlot(TextKind kind, int count, Get get, Set set) {
+Slot TabSlot(int count, Get get, Set set) {
   QStringList items;
   for (int i = 0; i < count; ++i) items << get(i);
-  return {kind, items.join('|'), [=](const QString& text) {
+  return {TextKind::Tabs, items.join('|'), [=](const QString& text) {
             const QStringList pieces = SplitList(text);
             for (int i = 0; i < count && i < pieces.size(); ++i) set(i, pieces[i]);
+          }};
+}
+
+void ReplaceItems(QComboBox& combo, const QStringList& pieces) {
+  while (combo.count() > pieces.size()) combo.removeItem(combo.count() - 1);
+  for (int i = 0; i < pieces.size(); ++i) {
+    if (i < combo.count()) {
+      combo.setItemText(i, pieces[i]);
+    } else {
+      combo.addItem(pieces[i]);
+    }
+  }
+}
+
+void ReplaceItems(QListWidget& list, const QStringList& pieces) {
+  while (list.count() > pieces.size()) delete list.takeItem(list.count() - 1);
+  for (int i = 0; i < pieces.size(); ++i) {
+    if (i < list.count()) {
+      list.item(i)->setText(pieces[i]);
+    } else {
+      list.addItem(pieces[i]);
+    }
+  }
+}
+
+void ReplaceItems(TRadioGroup& group, const QStringList& pieces) { group.SetItems(pieces); }
+
+// A list becomes the pieces of the text, as many as there are. An item that keeps its place keeps
+// what it stands for.
+template <typename List, typename Get>
+Slot ItemsSlot(List* list, int count, Get get) {
+  QStringList items;
+  for (int i = 0; i < count; ++i) items << get(i);
+  return {TextKind::Items, items.join('|'), [=](const QString& text) {
+            const QSignalBlocker quiet(list);
+            ReplaceItems(*list, SplitList(text));
           }};
 }
 
@@ -53,20 +90,15 @@ std::vector<Slot> SlotsOf(QObject* object) {
         {TextKind::Hint, widget->toolTip(), [=](const QString& text) { SetHint(widget, text); }});
   }
   if (auto* group = dynamic_cast<TRadioGroup*>(object)) {
-    texts.push_back(ListSlot(
-        TextKind::Items, group->Count(), [=](int i) { return group->ButtonAt(i)->text(); },
-        [=](int i, const QString& text) { group->ButtonAt(i)->setText(text); }));
+    texts.push_back(
+        ItemsSlot(group, group->Count(), [=](int i) { return group->ButtonAt(i)->text(); }));
   } else if (auto* combo = qobject_cast<QComboBox*>(object)) {
-    texts.push_back(ListSlot(
-        TextKind::Items, combo->count(), [=](int i) { return combo->itemText(i); },
-        [=](int i, const QString& text) { combo->setItemText(i, text); }));
+    texts.push_back(ItemsSlot(combo, combo->count(), [=](int i) { return combo->itemText(i); }));
   } else if (auto* list = qobject_cast<QListWidget*>(object)) {
-    texts.push_back(ListSlot(
-        TextKind::Items, list->count(), [=](int i) { return list->item(i)->text(); },
-        [=](int i, const QString& text) { list->item(i)->setText(text); }));
+    texts.push_back(ItemsSlot(list, list->count(), [=](int i) { return list->item(i)->text(); }));
   } else if (auto* tabs = qobject_cast<QTabBar*>(object)) {
-    texts.push_back(ListSlot(
-        TextKind::Tabs, tabs->count(), [=](int i) { return tabs->tabText(i); },
+    texts.push_back(TabSlot(
+        tabs->count(), [=](int i) { return tabs->tabText(i); },
         [=](int i, const QString& text) { tabs->setTabText(i, text); }));
   } else if (auto* memo = qobject_cast<QPlainTextEdit*>(object)) {
     texts.push_back({TextKind::Lines, memo->toPlainText(),
@@ -100,16 +132,49 @@ QString TForm::SharedText(const QString& object, const QString& built_in) const 
 }
 
 void TForm::TranslateForm() {
-  std::vector<Translation> rows = RowsOf(context_, widget_.objectName());
-  std::ranges::move(RowsOf(context_, kSharedRows), std::back_inserter(rows));
-  const auto translate = [&](const QString& name, const Slot& slot) {
-    if (const std::optional<QString> text = Find(rows, name, slot.kind)) return slot.set(*text);
-    if (std::ranges::none_of(slot.built_in, [](QChar c) { return c.isLetter(); })) return;
-    untranslated_ << QString("%1 (%2)").arg(name, slot.built_in);
+  // The form's own rows, each taken by the first component of its name, whatever the case of
+  // its letters, and then by no other.
+  struct WorkRow {
+    Translation row;
+    bool found = false;
+  };
+  std::vector<WorkRow> own;
+  for (Translation& row : RowsOf(context_, widget_.objectName())) own.push_back({std::move(row)});
+  const std::vector<Translation> shared = RowsOf(context_, kSharedRows);
+  const auto is_named = [](const Translation& row, const QString& name) {
+    return row.object.compare(name, Qt::CaseInsensitive) == 0;
+  };
+  const auto translate = [&](const QString& name, const std::vector<Slot>& texts) {
+    std::vector<TextKind> given;
+    for (WorkRow& work : own) {
+      if (work.found || !is_named(work.row, name)) continue;
+      work.found = true;
+      given.push_back(work.row.kind);
+      for (const Slot& slot : texts) {
+        if (slot.kind == work.row.kind) slot.set(work.row.text);
+      }
+    }
+    for (const Slot& slot : texts) {
+      if (std::ranges::count(given, slot.kind) > 0) continue;
+      if (const std::optional<QString> text = Find(shared, name, slot.kind)) {
+        slot.set(*text);
+        continue;
+      }
+      if (std::ranges::none_of(slot.built_in, [](QChar c) { return c.isLetter(); })) continue;
+      untranslated_ << QString("%1 (%2)").arg(name, slot.built_in);
+    }
   };
 
-  translate(widget_.objectName(), {TextKind::Caption, widget_.windowTitle(),
-                                   [&](const QString& text) { widget_.setWindowTitle(text); }});
+  // The caption comes from the first row of the form's name, whatever it is written for.
+  const QString& form = widget_.objectName();
+  if (const auto caption =
+          std::ranges::find_if(own, [&](const WorkRow& work) { return is_named(work.row, form); });
+      caption != own.end()) {
+    widget_.setWindowTitle(caption->row.text);
+  } else {
+    translate(form, {{TextKind::Caption, widget_.windowTitle(),
+                      [&](const QString& text) { widget_.setWindowTitle(text); }}});
+  }
   const std::function<void(QObject*)> translate_children = [&](QObject* parent) {
     for (QObject* component : QObjectList(parent->children())) {
       // Qt names the parts of its own widgets, or not at all.
@@ -118,7 +183,7 @@ void TForm::TranslateForm() {
       if (qts_own && qobject_cast<QAbstractButton*>(component) != nullptr) continue;
       if (component->property("data").toBool() || dynamic_cast<TForm*>(component) != nullptr)
         continue;
-      for (const Slot& slot : SlotsOf(component)) translate(component->objectName(), slot);
+      translate(component->objectName(), SlotsOf(component));
       translate_children(component);
     }
   };
@@ -129,8 +194,8 @@ void TForm::TranslateForm() {
     for (Field* field : named.table.Fields()) {
       const bool titled = field->DisplayLabel() != field->Name().c_str();
       translate(ComponentName(named.table, *field),
-                {TextKind::Title, titled ? field->DisplayLabel() : QString(),
-                 [=](const QString& text) { field->SetDisplayLabel(text); }});
+                {{TextKind::Title, titled ? field->DisplayLabel() : QString(),
+                  [=](const QString& text) { field->SetDisplayLabel(text); }}});
     }
   }
 }

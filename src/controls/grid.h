@@ -72,6 +72,7 @@ class TKVDBGrid : public QAbstractScrollArea {
   Handler OnColEnter, OnColExit, OnDblClick, OnEnter, OnExit;
   // For a cell that is not highlighted; an invalid colour means the usual one.
   std::function<QColor(const Field&)> TextColor;
+  QColor TitleColor;  // likewise, for the titles
   // After the cell has been painted; the dataset's fields are those of the cell's row.
   std::function<void(QPainter&, const QRect&, const Field&)> OnDrawDataCell;
   std::function<bool(QKeyEvent&)> OnKeyDown;  // true: the key has been dealt with

@@ -51,7 +51,9 @@ void TKVDBGrid::PaintTitles(QPainter& painter) const {
   DrawBottomEdge(painter, row, palette().mid().color());
   DrawRightEdge(painter, CellRect(-1, -1), palette().mid().color());
   painter.setFont(TitleFont());
-  painter.setPen(Blend(palette().text().color(), palette().base().color(), 20));
+  painter.setPen(TitleColor.isValid()
+                     ? TitleColor
+                     : Blend(palette().text().color(), palette().base().color(), 20));
   for (int column = 0; column < ColumnCount(); ++column) {
     const QRect cell = CellRect(column, -1);
     ClipTo(painter, column);

@@ -9,18 +9,32 @@ namespace vantorel {
 
 TRadioGroup::TRadioGroup(const QString& name, const QString& title, const QStringList& items,
                          int columns)
-    : QGroupBox(title) {
+    : QGroupBox(title), columns_(columns) {
   setObjectName(name);
-  auto* grid = new QGridLayout(this);
+  new QGridLayout(this);
+  SetItems(items);
+}
+
+void TRadioGroup::SetItems(const QStringList& items) {
   const int count = static_cast<int>(items.size());
-  const int rows = (count + columns - 1) / columns;
+  while (Count() > count) delete ButtonAt(Count() - 1);  // which leaves the group and the grid
   for (int i = 0; i < count; ++i) {
+    if (i < Count()) {
+      ButtonAt(i)->setText(items[i]);
+      continue;
+    }
     auto* button = Untranslated(new QRadioButton(items[i]));  // the group is translated as a whole
     buttons_.addButton(button, i);
-    grid->addWidget(button, i % rows, i / rows);
     On(button, &QRadioButton::clicked, [this, i] {
       if (std::exchange(reported_, i) != i) Clicked();
     });
+  }
+  if (ItemIndex() == -1) reported_ = -1;
+  auto& grid = static_cast<QGridLayout&>(*layout());
+  const int rows = std::max((count + columns_ - 1) / columns_, 1);
+  for (int i = 0; i < count; ++i) {
+    grid.removeWidget(ButtonAt(i));
+    grid.addWidget(ButtonAt(i), i % rows, i / rows);
   }
 }
 

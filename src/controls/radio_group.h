@@ -14,6 +14,8 @@ class TRadioGroup : public QGroupBox {
   TRadioGroup(const QString& name, const QString& title, const QStringList& items, int columns = 1);
 
   int Count() const { return static_cast<int>(buttons_.buttons().size()); }
+  // As many items as there are texts; those that stay keep their place.
+  void SetItems(const QStringList& items);
   QAbstractButton* ButtonAt(int index) const { return buttons_.button(index); }
   int ItemIndex() const { return buttons_.checkedId(); }  // -1: none
   void SetItemIndex(int index);
@@ -26,6 +28,7 @@ class TRadioGroup : public QGroupBox {
   virtual void Clicked() { Fire(OnClick); }
 
  private:
+  int columns_;
   QButtonGroup buttons_;
   int reported_ = -1;
 };

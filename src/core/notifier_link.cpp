@@ -27,9 +27,9 @@ void NotifierLink::EnableNotifications(bool enabled) {
 }
 
 void NotifierLink::PostPreferences(const CurrentUser& user) {
-  // With a 0 these two messages would mean "finish" and "suspend".
-  Post(1, std::max(user.MailTimerMinutes, 1));
-  Post(2, 0, std::max(user.FormColor, ColorValue{1}));
+  // As they are, even a 0: what the notifier makes of that is its own business.
+  Post(1, user.MailTimerMinutes);
+  Post(2, 0, user.FormColor);
 }
 
 void NotifierLink::Listen() {

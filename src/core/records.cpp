@@ -49,12 +49,19 @@ bool AddFieldFilter(const QString& value, std::string_view field, Comparison com
   return true;
 }
 
-std::vector<RecordId> UsersRefusingContacts(AppContext& context) {
+std::vector<RecordId> UsersRefusingContacts(AppContext& context, bool tell_unreadable_rights) {
   const RecordId me = context.User.CurrentUserId;
   const auto refuses = [&](RecordId user) {
+    const UserIniFile settings = context.SettingsOf(user);
     try {
-      return context.SettingsOf(user).ContactsRightOf(me) == ContactsRight::None;
+      settings.Read(settings::kContactsRights);
     } catch (const Error&) {
+      return true;
+    }
+    try {
+      return settings.ContactsRightOf(me) == ContactsRight::None;
+    } catch (const Error&) {
+      if (tell_unreadable_rights) throw;
       return true;
     }
   };

@@ -38,7 +38,9 @@ bool AddFieldFilter(const QString& value, std::string_view field, Comparison com
                     Table& table);
 
 // The other users who refuse the current user their contacts. One whose settings file cannot be
-// read is among them.
-std::vector<RecordId> UsersRefusingContacts(AppContext& context);
+// read is among them, and so is one whose list of rights cannot be read, unless that is to be told:
+// then it is an Error.
+std::vector<RecordId> UsersRefusingContacts(AppContext& context,
+                                            bool tell_unreadable_rights = false);
 
 }  // namespace vantorel

@@ -67,7 +67,8 @@ void TFreeBusyForm::BuildControls() {
 
 void TFreeBusyForm::FormShow() {
   IntervalCombo->setCurrentIndex(Context().User.TimeSlotIndex);
-  AddUser(UserTable.Lookup("S_USER_ID", {FreeBusyUserID}));
+  // The user whose time is being planned is shown whatever he grants.
+  AddUser(UserTable.Lookup("S_USER_ID", {FreeBusyUserID}), false);
   CalendarPanel->SetDate(FreeBusyStartDate);
   BuildGrid();
   WorkGrid->setFocus();
@@ -97,9 +98,10 @@ void TFreeBusyForm::AddChoice() {
   }
 }
 
-void TFreeBusyForm::AddUser(const Record& user) {
+void TFreeBusyForm::AddUser(const Record& user, bool by_rights) {
   const RecordId id = user["S_USER_ID"].AsInteger();
-  if (id <= 0 || std::ranges::count(ListedUsers(), id) > 0 || !ShowsBusyTimes(Context(), id))
+  if (id <= 0 || std::ranges::count(ListedUsers(), id) > 0 ||
+      (by_rights && !ShowsBusyTimes(Context(), id)))
     return;
   (new QListWidgetItem(user["S_USERNAME"].AsString(), UserList))->setData(Qt::UserRole, id);
 }

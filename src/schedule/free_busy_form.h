@@ -44,7 +44,8 @@ class TFreeBusyForm : public TDialog {
   void BuildControls();
   void SwitchChoices();
   void AddChoice();
-  void AddUser(const Record& user);
+  // Unless `by_rights` is false, only a user who lets the current one see his schedule.
+  void AddUser(const Record& user, bool by_rights = true);
   std::vector<RecordId> ListedUsers() const;
 
   void BuildGrid();

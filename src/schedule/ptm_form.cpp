@@ -104,10 +104,10 @@ void TPTMmainForm::BuildMenus() {
   QAction* find_next =
       Command("FindNext", "Find Next", [this] { FindFrom(last_hit_, Msg::NoFurtherMatch); });
   find_next->setShortcut(Qt::Key_F3);
-  SetEditMenu({find, find_next, Separator(),
-               Command("UndeleteRecords", "Undelete Records", [this] { Undelete(); }), Separator(),
+  SetEditMenu({Command("UndeleteRecords", "Undelete Records", [this] { Undelete(); }), Separator(),
                Command("EditGridLayout", "Edit Grid Layout", [this] { layout_->Edit(); }),
-               Command("SaveFormSettings", "Save Form Settings", [this] { layout_->Save(); })});
+               Command("SaveFormSettings", "Save Form Settings", [this] { layout_->Save(); })},
+              {find, find_next});
 }
 
 void TPTMmainForm::FormShow() {

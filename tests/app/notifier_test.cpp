@@ -37,7 +37,8 @@ TEST_F(Notifier, ItIsStartedKeptInformedAndToldToFinish) {
   EXPECT_EQ(
       Heard(8),
       (QStringList{"1", FromPath(office.Root() / ""), FromPath(admin.User.PrivateDir),
-                   QString::number(link.OwnHandle()), "2", "1025 1 0", "1026 0 1", "1029 1 0"}));
+                   QString::number(link.OwnHandle()), "2", "1025 0 0", "1026 0 0", "1029 1 0"}))
+      << "a peer is told the values as they are";
 
   ExpectDialog("DefaultsForm", [](QDialog& dialog) {
     Fill(dialog, "S_M_TIMER", "15");
@@ -124,9 +125,8 @@ TEST_F(Notifier, ASecondAnnouncementIsAnsweredAgainAtTheLastHandle) {
 
   const CurrentUser& user = main.Context().User;
   EXPECT_TRUE(Eventually([&] { return heard.size() == 2; }));
-  EXPECT_EQ(heard,
-            (QStringList{QString("1025 %1 0").arg(std::max(user.MailTimerMinutes, 1)),
-                         QString("1026 0 %1").arg(std::max(user.FormColor, ColorValue{1}))}));
+  EXPECT_EQ(heard, (QStringList{QString("1025 %1 0").arg(user.MailTimerMinutes),
+                                QString("1026 0 %1").arg(user.FormColor)}));
   EXPECT_EQ(link.NotifierWnd(), handle);
   link.PostShowReminders();
   EXPECT_TRUE(Eventually([&] { return heard.size() == 3; }));

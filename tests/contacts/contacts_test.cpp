@@ -321,6 +321,26 @@ TEST_F(ContactsTest, EachViewShowsWhatItsUsersAllow) {
   Choose(form, "UndeleteRecords");
 }
 
+// A table of an older installation may lack fields to filter on: each filter that cannot be set is
+// told, and the others still narrow the view.
+TEST_F(ContactsTest, AFilterThatCannotBeSetIsToldAndTheOthersStillApply) {
+  DropFields(admin.Contacts(), {"N_STATUS", "N_TYPE"});
+  AddContact(1, "by phone", {{"NMED_ID", 1}});
+  AddContact(1, "by mail", {{"NMED_ID", 2}});
+  auto& form = Open<TContactsForm>(admin);
+  ExpectDialog("QueryFilterForm", [&](QDialog& dialog) {
+    Fill(dialog, "MediumCombo", "e-m\n");
+    ChooseItem(dialog, "PendingGroup", 0);
+    ChooseItem(dialog, "TypeGroup", 1);
+    ExpectMessage(Msg::PendingFilterFailed);
+    ExpectMessage(Msg::TypeFilterFailed);
+    Click(dialog, "OkBtn");
+  });
+  Choose(form, "FiltersItem");
+  EXPECT_THAT(Notes(form), ElementsAre("by mail"));
+  EXPECT_TRUE(TextOf(form, "FilterPanel").endsWith(" 1"));
+}
+
 // The notification and the quick person entry take the contact as it is being typed, and while it
 // is, the view stays as it was.
 TEST_F(ContactsTest, AContactBeingTypedIsNotifiedAndGetsANewPerson) {

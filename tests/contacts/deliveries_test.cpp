@@ -1,6 +1,7 @@
 #include "app/main_window_fixture.h"
 #include "comms/mail/read_mail_form.h"
 #include "contacts/deliveries/courrier_form.h"
+#include "contacts/deliveries/delivery_rules.h"
 #include "sample/sample_data.h"
 
 namespace vantorel::test {
@@ -111,6 +112,22 @@ TEST_F(DeliveriesTest, JobsAreSortedNarrowedAndTotalled) {
   ExpectMessage(Msg::DateFilterFailed);
   ChooseItem(form, "RadioGroupFilter", 1);
   EXPECT_EQ(Ids(form), "32");
+}
+
+// The window needs every field of its table, but the schedule filter does not rely on that: one of
+// its filters that the table cannot take is told, and the other still narrows the jobs.
+TEST_F(DeliveriesTest, AScheduleFilterThatCannotBeSetIsToldAndTheOtherStillApplies) {
+  DropFields(admin.Deliveries(), {"R_DATE_TO"});
+  for (const int day : {10, 11, 10})
+    AddRecord(admin, admin.Deliveries(), "R_ID", {{"R_DATEFROM", March(day)}, {"C_ID", acme}});
+  Table jobs(admin.Deliveries());
+  std::vector<Msg> told;
+  DeliveryView{.filter = DeliveryView::ExactDay, .day = "10/3/2026"}.Apply(
+      admin, jobs, [&](Msg failure) { told.push_back(failure); });
+  EXPECT_THAT(told, testing::ElementsAre(Msg::DateFilterFailed));
+  QStringList shown;
+  jobs.ForEachRow([&] { shown << jobs["R_ID"].AsString(); });
+  EXPECT_EQ(shown, QStringList({"1", "3"}));
 }
 
 // A template gives each job made from it its own id; while one is being entered, what works on the

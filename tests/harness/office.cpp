@@ -3,6 +3,7 @@
 #include "core/private_folder.h"
 #include "core/records.h"
 #include "dataset/text.h"
+#include "engine/table_services.h"
 #include "setup/installation.h"
 
 namespace vantorel::test {
@@ -72,6 +73,28 @@ RecordId AddRecord(AppContext& user, const TableRef& table, const std::string& i
   values.emplace_back(id_field, id);
   AddRow(table, values);
   return id;
+}
+
+void DropFields(const TableRef& table, const std::vector<std::string>& dropped) {
+  const auto names_dropped = [&](const QString& text) {
+    return std::ranges::any_of(
+        dropped, [&](const std::string& field) { return text.contains(field.c_str()); });
+  };
+  std::vector<engine::FieldDef> fields;
+  Table old(table);
+  for (const Field* field : old.Fields()) {
+    if (std::ranges::count(dropped, field->Name()) == 0)
+      fields.push_back({field->Name(), field->Type(), size_t(field->Size()), field->Decimals()});
+  }
+  old.Close();
+  std::vector<engine::TagDef> tags;
+  for (engine::TagDef tag : engine::ReadTagDefinitions(table.path)) {
+    QStringList key = QString::fromStdString(tag.key).split('+');
+    key.removeIf(names_dropped);
+    tag.key = key.join('+').toStdString();
+    if (!key.isEmpty()) tags.push_back(tag);
+  }
+  engine::CreateTable(*table.session, table.path, engine::Schema(fields), tags);
 }
 
 std::vector<Record> RowsOf(const TableRef& table, const std::string& tag) {

@@ -37,6 +37,9 @@ void AddRow(const TableRef& table, const Values& values);
 // The same with the next id from the counter table beside it, which is returned.
 RecordId AddRecord(AppContext& user, const TableRef& table, const std::string& id_field,
                    Values values);
+// Makes the table anew, empty and without these fields, as an older installation may have it. Its
+// tags lose the parts of their keys that name them.
+void DropFields(const TableRef& table, const std::vector<std::string>& dropped);
 // The live rows, in record order or in that of a tag.
 std::vector<Record> RowsOf(const TableRef& table, const std::string& tag = {});
 // The texts of these fields of the live rows, joined by "/", a line for each row.

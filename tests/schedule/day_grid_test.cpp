@@ -142,6 +142,12 @@ TEST_F(DayGridTest, FindAndTheFreeBusyGridLeadToASlot) {
   AddAppointment(maria, "Τράπεζα", March(11), "1000", "0015", {{"T_PRIVE_FL", true}});
   AddAppointment(maria, "Στην τράπεζα", March(20), "1600", "0015");
   OpenSchedule();
+  QStringList commands;
+  for (const QAction* command : form->EditMenu()->actions()) {
+    if (!command->isSeparator()) commands << command->objectName();
+  }
+  EXPECT_EQ(commands, QStringList({"Find", "FindNext", "EnableNotifications", "ShowReminders",
+                                   "UndeleteRecords", "EditGridLayout", "SaveFormSettings"}));
   const auto find = [&] {
     ExpectDialog("FindForm", [](QDialog& dialog) { Fill(dialog, "FindEdit", "ΤΡΑΠ\n"); });
   };

@@ -91,5 +91,22 @@ TEST_F(FreeBusyTest, AFollowUpGetsOnlyAFreeSlotAmongTheUsersWhoAllowIt) {
   EXPECT_TRUE(form.Picked().time.isNull());
 }
 
+// The user whose time is being planned is listed whatever he grants, so that his busy slots show.
+TEST_F(FreeBusyTest, TheUserListedFirstIsShownWhateverHeGrants) {
+  AppContext& eleni = AddColleague("ELENI", "ELENI");
+  Grant(eleni, admin, ScheduleRight::None);
+  AddAppointment(eleni, "Dentist", March(11), "0900", "0100");
+  TFreeBusyForm form(nullptr, admin, TFreeBusyForm::Picks::FreeSlotOrDay, March(10),
+                     eleni.User.CurrentUserId);
+  ExpectDialog("FreeBusyForm", [&](QDialog&) {
+    Click(Find(form, "WorkGrid"), Cell(form, 2, 1));
+    EXPECT_EQ(Listed(form), "ELENI!");
+    Fill(form, "SelectCombo", "ELE\n");
+    EXPECT_EQ(Listed(form), "ELENI!") << "listed once";
+    Click(form, "CloseBtn");
+  });
+  EXPECT_FALSE(form.ShowModal());
+}
+
 }  // namespace
 }  // namespace vantorel::test

@@ -33,7 +33,7 @@ void TCourrierForm::ShowView() {
   for (size_t sort = 0; sort < sort_items_.size(); ++sort)
     sort_items_[sort]->setChecked(sort == view_.sort);
   StateChanged();
-  view_.Apply(Context(), CourrierTable);
+  view_.Apply(Context(), CourrierTable, [this](Msg failure) { ShowError(failure); });
 }
 
 void TCourrierForm::TabChange() {

@@ -48,7 +48,8 @@ void FinishDelivery(AppContext& context, Table& job, bool is_template, IdCounter
   WriteChangeStamp(context, job, "R_");
 }
 
-void DeliveryView::Apply(AppContext& context, Table& jobs) const {
+void DeliveryView::Apply(AppContext& context, Table& jobs,
+                         const std::function<void(Msg)>& refused) const {
   static constexpr const char* kTags[][2] = {{"DATE", "CRDATE"},
                                              {"R_ZIP", "CRZIP"},
                                              {"RTASK_ID", "CRKIND"},
@@ -72,7 +73,7 @@ void DeliveryView::Apply(AppContext& context, Table& jobs) const {
     context.Refuse(Msg::DateFilterFailed);
   }
   const auto add = [&](const char* field, Comparison comparison) {
-    if (!AddFieldFilter(day, field, comparison, jobs)) context.Refuse(Msg::DateFilterFailed);
+    if (!AddFieldFilter(day, field, comparison, jobs)) refused(Msg::DateFilterFailed);
   };
   if (filter == DoneOnDay) {
     add("R_DONETDAY", Comparison::Equal);

@@ -23,8 +23,9 @@ struct DeliveryView {
   enum Sort { DateFrom, ZipCode, TaskGroup, ExecutionDate, User };
   enum DayFilter { AnyDay, ExactDay, SpanningDay, DoneOnDay };
 
-  // Sort, courier and day count on the tab ToDo only. Throws when the day cannot be read.
-  void Apply(AppContext& context, Table& jobs) const;
+  // Sort, courier and day count on the tab ToDo only. Throws when the day cannot be read; a filter
+  // that the table cannot take is `refused` with its message, and the others still apply.
+  void Apply(AppContext& context, Table& jobs, const std::function<void(Msg)>& refused) const;
 
   Tab tab = ToDo;
   Sort sort = DateFrom;

@@ -17,14 +17,14 @@ void ApplyUserRange(const AppContext& context, Table& contacts, RecordId user, R
   contacts.SetRangeTo(key);
 }
 
-void ExecuteQuery(AppContext& context, Table& contacts, const ContactFilter& filter,
-                  const std::vector<RecordId>& hidden, int& active) {
+void ExecuteQuery(Table& contacts, const ContactFilter& filter, const std::vector<RecordId>& hidden,
+                  int& active, const std::function<void(Msg)>& refused) {
   const ControlsHold hold(contacts);
   int added = 0;
   const auto add = [&](const char* field, Comparison comparison, const QString& value,
                        Msg failure) {
     if (value.trimmed().isEmpty()) return;
-    if (!AddFieldFilter(value, field, comparison, contacts)) context.Refuse(failure);
+    if (!AddFieldFilter(value, field, comparison, contacts)) return refused(failure);
     ++added;
   };
   const auto activate = [&] {
@@ -34,6 +34,7 @@ void ExecuteQuery(AppContext& context, Table& contacts, const ContactFilter& fil
   const auto id_text = [](RecordId id) { return id != 0 ? QString::number(id) : QString(); };
 
   contacts.ClearFilters();
+  active = 0;
   for (const RecordId user : hidden)
     add("N_OWNER_ID", Comparison::NotEqual, id_text(user), Msg::FilterFailed);
   activate();

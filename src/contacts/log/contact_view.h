@@ -20,10 +20,11 @@ struct ContactFilter {
   QString to;
 };
 
-// Replaces the table's filters, and counts those in effect in `active`. The contacts of the
-// `hidden` users stay out of sight even when one of the dialog's values is refused.
-void ExecuteQuery(AppContext& context, Table& contacts, const ContactFilter& filter,
-                  const std::vector<RecordId>& hidden, int& active);
+// Replaces the table's filters, and counts those in effect in `active`. A filter that the table
+// cannot take is `refused` with its message, and the others are still added; a date that cannot be
+// read throws. The contacts of the `hidden` users stay out of sight even then.
+void ExecuteQuery(Table& contacts, const ContactFilter& filter, const std::vector<RecordId>& hidden,
+                  int& active, const std::function<void(Msg)>& refused);
 
 // The deleted contacts that the current user may see.
 Table::RowFilter UndeletableContacts(AppContext& context);

@@ -134,7 +134,8 @@ void TContactsForm::RunFilters() {
       rules_.Owner == kAllUsers ? UsersRefusingContacts(Context()) : std::vector<RecordId>();
   const ControlsHold hold(ContactsTable);
   Guard(this, [&] {
-    ExecuteQuery(Context(), ContactsTable, QueryFilterForm.Values(), hidden, filter_count_);
+    ExecuteQuery(ContactsTable, QueryFilterForm.Values(), hidden, filter_count_,
+                 [this](Msg failure) { ShowError(failure); });
   });
   ContactsTable.First();
   ShowFilterCount();

@@ -69,10 +69,10 @@ void LabelPages::PaintLabel(QPainter& painter, QPointF origin, int number) const
   for (const LabelItem& item : layout_.LabelItems) {
     if (std::exchange(line, item.box.y()) != item.box.y()) shift = 0;
     const double left = item.box.x() * scale - shift, box = item.box.width() * scale;
-    const bool is_field = item.kind == LabelItem::FieldItem;
-    const int room = qRound(is_field ? box : paper_.Dots(sheet_.label.width()) - left);
-    QString text = TextOf(item, number);
-    if (metrics.horizontalAdvance(text) > room) text = Trim(metrics, text, room, is_field ? 3 : 1);
+    // A field keeps room for three characters free at the end of its box. Any other item's box is
+    // as wide as the text that it was given, which would lose its last letters so.
+    const int reserve = item.kind == LabelItem::FieldItem ? 3 : 0;
+    const QString text = Trim(metrics, TextOf(item, number), qRound(box), reserve);
     painter.drawText(origin + QPointF(left, item.box.y() * scale + metrics.ascent()), text);
     // What the item does not need of its box is closed up, but for the width of a character.
     const double used =

@@ -9,8 +9,9 @@ namespace vantorel {
 
 // A dataset's rows as pages of labels, one label for each row.
 //
-// A continuous strip is sent as pages that are exactly as long as their labels, which follow each
-// other on the strip without a break. For that it changes the printer's paper.
+// A continuous strip is shown as pages that are exactly as long as their labels, and printed as one
+// page as long as all of them, on which they follow each other without a break. For that it changes
+// the printer's paper.
 class LabelPages : public PagePainter {
  public:
   // Refuses a sheet without labels, and a layout with a field that the rows lack.
@@ -19,6 +20,7 @@ class LabelPages : public PagePainter {
   void LayOut(QPrinter& printer, Medium medium) override;
   int PageCount() const override;
   void Paint(QPainter& painter, int page) override;
+  bool Endless() const override { return sheet_.ContinuousFeed; }
 
  private:
   double StripLength() const { return sheet_.LabelsDown * sheet_.Pitch().height(); }  // of one page

@@ -41,6 +41,9 @@ class PagePainter {
   // Never called from a widget's paint event, so it may read tables and throw.
   virtual void Paint(QPainter& painter, int page) = 0;
   virtual std::optional<Grip> GripAt(int /*page*/, QPoint /*at*/) { return {}; }
+  // A document on an endless strip of paper prints all its pages on one printer page, each below
+  // the one before, so that nothing feeds the strip on between them.
+  virtual bool Endless() const { return false; }
 };
 
 // The rows of a dataset, a page at a time and without moving its cursor.

@@ -98,8 +98,10 @@ void TPreviewForm::BuildControls() {
           tool("PageWidthBtn", "page-width", "Page Width", zoom(Zoom::PageWidth)),
           tool("Btn100", "full-size", "100 %", zoom(Zoom::FullSize)), Stretch(), FirstBtn, PriorBtn,
           StatusPanel, NextBtn, LastBtn, Stretch(), PageSetupBtn,
-          tool("PrintSetupBtn", "printer-setup", "Print Setup",
-               change([this] { printer_.SetUp(*this); })),
+          tool("PrintSetupBtn", "printer-setup", "Print Setup", change([this] {
+                 printer_.SetUp(*this);
+                 Fire(OnPrinterSetUp);
+               })),
           tool("PrintBtn", "print", "Print", change([this] { printer_.Print(*this, pages_); })),
           tool("CloseBtn", "exit", "Exit", [this] { accept(); })},
       6);

@@ -15,6 +15,8 @@ class TPreviewForm : public TDialog {
 
   // Shows a dialog that changes the pages. Without it there is no button for that.
   std::function<void(QWidget* over)> OnPageSetup;
+  // After the printer has been set up, while the pages are still on show.
+  Handler OnPrinterSetUp;
 
  protected:
   void FormShow() override;

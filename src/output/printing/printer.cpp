@@ -59,11 +59,25 @@ void TPrinter::PrintJob(PagePainter& pages) {
   const bool ranged = printRange() == PageRange && fromPage() > 0;
   const int last = ranged ? std::min(toPage(), pages.PageCount()) : pages.PageCount();
   const int first = ranged ? std::min(fromPage(), last) : 1;
+  const bool endless = pages.Endless();
+  const QSizeF sheet = pageLayout().fullRect(QPageLayout::Inch).size();
+  if (endless) {
+    setPageLayout({QPageSize({sheet.width(), sheet.height() * (last - first + 1)}, QPageSize::Inch,
+                             {}, QPageSize::ExactMatch),
+                   QPageLayout::Portrait,
+                   {}});
+  }
 
   QPainter painter;
   require(painter.begin(this));
   auto unfinished = qScopeGuard([this] { abort(); });
   for (int page = first; page <= last; ++page) {
+    if (endless) {
+      painter.resetTransform();
+      painter.translate(0, (page - first) * sheet.height() * resolution());
+      pages.Paint(painter, page);
+      continue;
+    }
     if (page > first) require(newPage());
     pages.Paint(painter, pageOrder() == LastPageFirst ? first + last - page : page);
   }

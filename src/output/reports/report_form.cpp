@@ -1,6 +1,7 @@
 #include "output/reports/report_form.h"
 
 #include "controls/look.h"
+#include "core/records.h"
 #include "dataset/table.h"
 #include "output/printing/font_choice.h"
 
@@ -101,6 +102,12 @@ void TReportForm::ApplyFonts() {
   QueryList->setFont(fonts_[TextFont].font);
   QueryList->SetTitleFont(fonts_[TitleFont].font);
   Footer->setFont(fonts_[FooterFont].font);
+  // The window shows each area in the colour that it prints in.
+  QueryList->TitleColor = PrintedColor(fonts_[TitleFont].color);
+  QueryList->TextColor = [color = PrintedColor(fonts_[TextFont].color)](const Field&) {
+    return color;
+  };
+  QueryList->viewport()->update();
   for (const auto& [memo, area] : {std::pair(Header, HeaderFont), {Footer, FooterFont}}) {
     QPalette palette = memo->palette();
     palette.setColor(QPalette::Text, PrintedColor(fonts_[area].color));
@@ -120,6 +127,14 @@ void TReportForm::FontAreasChange() {
 }
 
 void TReportForm::FileComboChange() {
+  if (chooser_->PickedSource() == ReportSource::Contacts) {
+    try {
+      RequireReadableContactsRights();
+    } catch (const Error&) {
+      chooser_->Replace([](ReportDefinition&) {});  // which shows the source in use again
+      throw;
+    }
+  }
   ReportQuery.Close();
   ColumnWidths.clear();
   ShowPagesAndRecords();
@@ -127,6 +142,9 @@ void TReportForm::FileComboChange() {
   chooser_->Replace(
       [this](ReportDefinition& report) { report.AssignFromFile(chooser_->PickedSource()); });
 }
+
+// The contacts are not offered while another user's rights on them cannot be read.
+void TReportForm::RequireReadableContactsRights() { UsersRefusingContacts(Context(), true); }
 
 ReportPages TReportForm::Pages() {
   const Dataset& rows = RequireResult();

@@ -36,6 +36,8 @@ class TReportForm : public TChildForm {
   void SetFirstHeaderLine(const QString& line);
   void EnableCommands();
   void FileComboChange();
+  // Throws when another user's rights on his contacts cannot be read.
+  void RequireReadableContactsRights();
   void FontAreasChange();
   ReportPages Pages();
   void ShowPagesAndRecords();

@@ -76,6 +76,7 @@ void TReportForm::PreviewReportClick() {
   ReportPages pages = Pages();
   TPreviewForm preview(this, Context(), printer_, pages);
   preview.OnPageSetup = [this](QWidget* over) { PageSetupButtonClick(over); };
+  preview.OnPrinterSetUp = [this] { ShowPagesAndRecords(); };
   preview.ShowModal();
   ShowPagesAndRecords();
 }
@@ -127,6 +128,7 @@ void TReportForm::LoadReportClick() {
   const Hourglass busy;
   try {
     const SavedReportFile saved = SavedReportFile::Read(*file);
+    if (saved.source == ReportSource::Contacts) RequireReadableContactsRights();
     ReportQuery.Close();
     fonts_ = saved.fonts;
     ApplyFonts();

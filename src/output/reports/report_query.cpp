@@ -109,11 +109,6 @@ QStringList WhereLines(const ReportDefinition& report, const Entries& chosen) {
   return lines;
 }
 
-// Wide enough for the title, and for a short value that printing must not cut.
-int NaturalWidth(const Field& field) {
-  return std::max(field.DisplayWidth(), static_cast<int>(field.DisplayLabel().size()) + 3);
-}
-
 }  // namespace
 
 QString ComposeQuery(const ReportDefinition& report) {
@@ -158,8 +153,9 @@ void RunReport(const ReportDefinition& report, const std::vector<int>& widths, Q
     Field& field = *query.Fields().at(column++);
     field.SetDisplayLabel(entry.Title);
     field.SetVisible(entry.Shown);
+    // A column without a saved width keeps the one that its field defines.
     const int saved = entry.Shown && width != widths.end() ? *width++ : -1;
-    field.SetDisplayWidth(saved == -1 ? NaturalWidth(field) : saved);
+    if (saved != -1) field.SetDisplayWidth(saved);
   }
 }
 

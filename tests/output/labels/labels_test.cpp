@@ -195,7 +195,8 @@ TEST_F(LabelsTest, ARefusedPlacementLeavesTheLabelToTheMouse) {
   });
 }
 
-TEST_F(LabelsTest, AContinuousStripAdvancesAndHasItsTopMarginOnce) {
+// The strip is not fed on between pages of labels: they follow each other on one printer page.
+TEST_F(LabelsTest, AContinuousStripIsOnePageWithItsTopMarginOnce) {
   AddSheet("STRIP", {{"LB_TOP", 1.25}, {"LB_CONTIN", true}});
   Design(ReportOf(5), [&](QDialog& dialog, LabelPanel&) {
     Fill(dialog, "LabelLookupCombo", "strip\n");
@@ -205,15 +206,18 @@ TEST_F(LabelsTest, AContinuousStripAdvancesAndHasItsTopMarginOnce) {
     Print(dialog);
   });
   EXPECT_TRUE(HasBlue(pdf, 1));
+  EXPECT_EQ(PagesOf(pdf).size(), 1);
   for (int label = 0; label < 5; ++label) {
     const auto [page, corner] = PlaceOfWord(pdf, QString("FIRM%1").arg(label + 1));
-    EXPECT_NEAR((page - 1) * 2 * 25.4 + corner.y(), (1.25 + label) * 25.4, 0.3) << label;
+    EXPECT_EQ(page, 1) << label;
+    EXPECT_NEAR(corner.y(), (1.25 + label) * 25.4, 0.3) << label;
   }
 }
 
 TEST_F(LabelsTest, ItemsStayOnTheLabelAndInSightAndValuesAreCutToTheirBoxes) {
   AddSheet("WIDE", {{"LB_WIDTH", 15}});
   AddCompany(QString(20, 'B'));
+  AddCompany(QString(9, 'C'));  // shorter than its box, but with less than three letters to spare
   Design(ReportOf(1), [&](QDialog& dialog, LabelPanel& panel) {
     Fill(dialog, "LabelLookupCombo", "wide\n");
     Place(dialog, "company.C_NAME", {1, 1});
@@ -233,12 +237,25 @@ TEST_F(LabelsTest, ItemsStayOnTheLabelAndInSightAndValuesAreCutToTheirBoxes) {
     const int cell = panel.Layout().Cell().width();
     DragAndDrop(panel, box.topRight() + QPoint(-1, 3), panel, {10 * cell + 2, 3});
     EXPECT_EQ(box.width(), 10 * cell);
+
+    // A text is cut to its box too, but it needs no room to spare.
+    Choose(dialog, "InsertText");
+    Click(panel, QPoint(1, 3 * panel.Layout().Cell().height() + 1));
+    Type("Fragile\n");
+    const QRect text = panel.Layout().LabelItems.at(1).box;
+    DragAndDrop(panel, text.topRight() + QPoint(-1, 3), panel, {text.left() + 3, text.top() + 3});
+    EXPECT_EQ(panel.Layout().LabelItems.at(1).box.width(), 5);
     Print(dialog);
   });
   // About three letters' width is left free at the right of the box.
-  const QString cut = QRegularExpression("B+").match(PagesOf(pdf).value(0)).captured();
-  EXPECT_GE(cut.size(), 6) << cut.toStdString();
-  EXPECT_LE(cut.size(), 8);
+  const QString printed = PagesOf(pdf).join(' ');
+  for (const char* letters : {"B+", "C+"}) {
+    const QString cut = QRegularExpression(letters).match(printed).captured();
+    EXPECT_GE(cut.size(), 6) << cut.toStdString();
+    EXPECT_LE(cut.size(), 8) << cut.toStdString();
+  }
+  EXPECT_TRUE(printed.contains(QRegularExpression("\\bF\\b"))) << printed.toStdString();
+  EXPECT_FALSE(printed.contains("Fr")) << printed.toStdString();
 }
 
 TEST_F(LabelsTest, WhatCannotBeLoadedSavedOrPrintedIsReported) {

@@ -133,6 +133,85 @@ TEST_F(ReportFormTest, FiltersOfferOnlyWhatTheUserMaySee) {
   EXPECT_EQ(TextOf(form, "ChoiceComboBox"), ListItem("l_yesno.rpt", 2));
 }
 
+// Another user's rights on his contacts that cannot be read are told, and no contacts are offered
+// until they can be.
+TEST_F(ReportFormTest, RightsOnContactsThatCannotBeReadAreToldBeforeAnyContactIsOffered) {
+  const RecordId boris = office.AddUser("BORIS", "BORIS");
+  admin.SettingsOf(boris).Write(settings::kContactsRights, "[1,x]");
+  TReportForm& form = OpenReport(Companies, {"company.C_NAME"});
+  const QStringList offered = ItemsOf(form, "FileFields");
+  ExpectMessage("[1,x]");
+  ChooseItem(form, "FileCombo", static_cast<int>(Contacts));
+  EXPECT_EQ(Find<QComboBox>(form, "FileCombo").currentIndex(), static_cast<int>(Companies));
+  EXPECT_EQ(ItemsOf(form, "FileFields"), offered);
+  EXPECT_EQ(ItemsOf(form, "QueryFields"), TitlesOf(Companies, {"company.C_NAME"}));
+
+  admin.SettingsOf(boris).Write(settings::kContactsRights, "[1,0]");
+  ChooseItem(form, "FileCombo", static_cast<int>(Contacts));
+  EXPECT_EQ(Find<QComboBox>(form, "FileCombo").currentIndex(), static_cast<int>(Contacts));
+  DoubleClickItem(form, "FileFields", TitleOf(Contacts, "owner.S_USERNAME"));
+  RunAndRead(form);
+  ExpectFileDialog(save_dir / "contacts");
+  Choose(form, "SaveReport");
+
+  // Nor does a saved report of contacts come back.
+  admin.SettingsOf(boris).Write(settings::kContactsRights, "[1,x]");
+  ChooseItem(form, "FileCombo", static_cast<int>(Companies));
+  ExpectFileDialog(save_dir / "contacts.rpt");
+  ExpectMessage(Msg::ReportNotLoaded, Answer::Ok, "[1,x]");
+  Choose(form, "LoadReport");
+  EXPECT_EQ(Find<QComboBox>(form, "FileCombo").currentIndex(), static_cast<int>(Companies));
+}
+
+// A column without a saved width is as wide as its field, however long its title, and is saved so.
+TEST_F(ReportFormTest, AColumnWithoutASavedWidthIsAsWideAsItsField) {
+  TReportForm& form = OpenReport(Companies, {"company.C_L_CHANGE", "company.C_NAME"});
+  ASSERT_GT(TitleOf(Companies, "company.C_L_CHANGE").size(), 7);
+  RunAndRead(form);
+  EXPECT_EQ(Find<TKVDBGrid>(form, "QueryList").Columns()[0]->DisplayWidth(), 7);
+  ExpectFileDialog(save_dir / "narrow");
+  Choose(form, "SaveReport");
+  EXPECT_EQ(ReadLines(save_dir / "narrow.rpt").mid(27, 3).join('|'), "2|7|38");
+}
+
+// The titles and the rows of the grid show in the colours that they print in.
+TEST_F(ReportFormTest, TheGridShowsTheColoursOfItsTitlesAndRows) {
+  TReportForm& form = OpenReport(Companies, {"company.C_NAME"});
+  RunAndRead(form);
+  auto& grid = Find<TKVDBGrid>(form, "QueryList");
+  const auto shows = [&](QRect cell, QColor wanted) {
+    const QImage image = grid.viewport()->grab(cell).toImage();
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor dot = image.pixelColor(x, y);
+        if (std::abs(dot.red() - wanted.red()) + std::abs(dot.green() - wanted.green()) +
+                std::abs(dot.blue() - wanted.blue()) <
+            90)
+          return true;
+      }
+    }
+    return false;
+  };
+  const QColor blue(0, 0, 200), red(200, 0, 0);
+  EXPECT_FALSE(shows(grid.CellRect(0, -1), blue));
+  EXPECT_FALSE(shows(grid.CellRect(0, 1), red));
+  for (const auto& [area, colour] : {std::pair(1, blue), {2, red}}) {
+    ExpectStockDialog("QFontDialog", [this, colour](QDialog& dialog) {
+      ExpectStockDialog("QColorDialog", [colour](QDialog& colors) {
+        static_cast<QColorDialog&>(colors).setCurrentColor(colour);
+        colors.accept();
+      });
+      Click(dialog, "ColorBtn");
+      dialog.accept();
+    });
+    ChooseItem(form, "FontAreas", area);
+  }
+  Settle();
+  EXPECT_TRUE(shows(grid.CellRect(0, -1), blue)) << "the titles";
+  EXPECT_TRUE(shows(grid.CellRect(0, 1), red)) << "a row";
+  EXPECT_FALSE(shows(grid.CellRect(0, 1), blue));
+}
+
 TEST_F(ReportFormTest, ASavedReportComesBackAsItWas) {
   TReportForm& form = OpenReport(Companies, {"company.C_ADDRESS2", "company.C_ADDRESS",
                                              "company.C_NAME", "country.COUNTRY_NM"});

@@ -290,5 +290,28 @@ TEST_F(ReportPrintingTest, AColumnDraggedToItsLeastKeepsACharacterInAWideFont) {
   Choose(form, "PreviewReport");
 }
 
+// The printer set up from the preview counts the pages of the report again at once, as the page
+// setup does.
+TEST_F(ReportPrintingTest, PrinterSetupInThePreviewCountsThePagesAtOnce) {
+  TReportForm& form = RunReport();
+  ExpectDialog("PreviewForm", [&](QDialog& preview) {
+    preview.showNormal();
+    preview.resize(1024, 740);
+    Settle();
+    Click(preview, "PageWidthBtn");
+    QWidget& page = Find(preview, "PaintBox");
+    const auto pixels = [&](double inches) { return qRound(inches * page.width() / kPaperInches); };
+    DragAndDrop(page, {3, pixels(1)}, page, {3, pixels(4)});  // the top margin, which takes rows
+    const int pages = TextOf(preview, "StatusPanel").section(' ', -1).toInt();
+    ASSERT_NE(Counted(Msg::PageCount, pages), TextOf(form, "NoOfPages")) << "not counted yet";
+    ExpectDialog("PrinterSetupForm", [](QDialog& printer) { Click(printer, "OkBtn"); });
+    Click(preview, "PrintSetupBtn");
+    EXPECT_EQ(TextOf(form, "NoOfPages"), Counted(Msg::PageCount, pages));
+    EXPECT_EQ(TextOf(form, "NoOfRecords"), Counted(Msg::RecordCount, 100));
+    Click(preview, "CloseBtn");
+  });
+  Choose(form, "PreviewReport");
+}
+
 }  // namespace
 }  // namespace vantorel::test
