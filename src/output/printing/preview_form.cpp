@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPicture>
 
+#include "controls/look.h"
+
 namespace vantorel {
 namespace {
 
@@ -72,9 +74,8 @@ TPreviewForm::TPreviewForm(QWidget* parent, AppContext& context, TPrinter& print
       paper_(Paper::Of(printer)),
       PaintBox(new PageView(*this)) {
   BuildControls();
-  resize(1000, 700);
   setWindowFlag(Qt::WindowMaximizeButtonHint);
-  setWindowState(Qt::WindowMaximized);
+  Maximise(*this);
 }
 
 void TPreviewForm::BuildControls() {
