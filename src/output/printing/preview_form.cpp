@@ -74,6 +74,7 @@ TPreviewForm::TPreviewForm(QWidget* parent, AppContext& context, TPrinter& print
       paper_(Paper::Of(printer)),
       PaintBox(new PageView(*this)) {
   BuildControls();
+  resize(1000, 700);  // when it is no longer maximised
   setWindowFlag(Qt::WindowMaximizeButtonHint);
   Maximise(*this);
 }
