@@ -23,7 +23,9 @@ TEdit* Figure(int number, const QString& text) {
   box->setReadOnly(true);
   box->setFocusPolicy(Qt::ClickFocus);
   box->setAlignment(Qt::AlignRight);
-  return Narrow(box, 10);
+  // At least ten digits wide, and as wide as its column's title.
+  box->setMinimumWidth(box->fontMetrics().horizontalAdvance('0') * 10 + 14);
+  return box;
 }
 
 }  // namespace

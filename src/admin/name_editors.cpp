@@ -17,7 +17,7 @@ TUserGroupsForm::TUserGroupsForm(QWidget* parent, AppContext& context)
                   context.CommonCounters()) {
   EditedTable["UG_NAME"].Required = true;
   EditedTable["UG_NAME"].SetDisplayLabel(DescriptionLabel->text());
-  SetEditor(Column{Fields{{DescriptionLabel, DBEdit3}}, Stretch()}, DBEdit3);
+  SetEditor(Column{UnderSelect(Fields{{DescriptionLabel, DBEdit3}}), Stretch()}, DBEdit3);
 }
 
 TResourceForm::TResourceForm(QWidget* parent, AppContext& context)
@@ -29,10 +29,10 @@ TResourceForm::TResourceForm(QWidget* parent, AppContext& context)
   FileCombo = Choice("FileCombo", titles,
                      [this] { ChangeFileName(kLookupLists.at(FileCombo->currentIndex())); });
   FileCombo->setMaxVisibleItems(FileCombo->count());
-  SetEditor(
-      Column{Fields{{Label("FileLabel", "Resource File"), FileCombo}, {DescriptionLabel, DBEdit3}},
-             Stretch()},
-      DBEdit3);
+  SetEditor(Column{UnderSelect(Fields{{Label("FileLabel", "Resource File"), FileCombo},
+                                      {DescriptionLabel, DBEdit3}}),
+                   Stretch()},
+            DBEdit3);
 }
 
 TTableEditor::Rows TResourceForm::RowsOf(AppContext& context, const LookupList& list) {

@@ -41,22 +41,24 @@ void TPeopleForm::BuildControls() {
       SearchCombo("SearchPeopleCombo", PeopleLookupTable, "P_L_NAME;P_F_NAME", person);
   EnableWhileBrowsing(search);
 
-  const Fields personal{
-      {Label("LabelLastName", "Surname"), UpperEdit(person, "P_L_NAME")},
-      {Label("LabelFirstName", "Name"), UpperEdit(person, "P_F_NAME")},
-      {Label("LabelTitle", "Title"), UpperEdit(person, "P_TITLE")},
-      {Label("LabelBirthDate", "Date of Birth"), Row{DateEdit(person, "P_DOB"), Stretch()}},
-      {Label("LabelOccupation", "Occupation"), ListCombo("POCC")},
-      {Label("LabelMailingList", "Mailing List"), ListCombo("PMLIST")},
-      {Label("LabelUser1", "User Field"), UpperEdit(person, "P_USER1")},
-      {Label("LabelNotes", "Notes"), Edit(person, "P_COMENTS")}};
-  const Fields home{{Label("LabelAddress", "Address"), UpperEdit(person, "P_ADDRESS")},
-                    {Label("LabelAddress2", "Address 2"), UpperEdit(person, "P_ADDRESS2")},
-                    {Label("LabelZip", "Zip"), UpperEdit(person, "P_ZIP")},
-                    {Label("LabelCity", "City"), UpperEdit(person, "P_CITY")},
-                    {Label("LabelCountry", "Country"), ListCombo("COUNTRY")},
-                    {Label("LabelHomeTel1", "Tel #1"), UpperEdit(person, "P_HOMETEL1")},
-                    {Label("LabelHomeTel2", "Tel #2"), UpperEdit(person, "P_HOMETEL2")}};
+  const Fields personal = LinedUp(
+      "Left",
+      Fields{{Label("LabelLastName", "Surname"), UpperEdit(person, "P_L_NAME")},
+             {Label("LabelFirstName", "Name"), UpperEdit(person, "P_F_NAME")},
+             {Label("LabelTitle", "Title"), UpperEdit(person, "P_TITLE")},
+             {Label("LabelBirthDate", "Date of Birth"), Row{DateEdit(person, "P_DOB"), Stretch()}},
+             {Label("LabelOccupation", "Occupation"), ListCombo("POCC")},
+             {Label("LabelMailingList", "Mailing List"), ListCombo("PMLIST")},
+             {Label("LabelUser1", "User Field"), UpperEdit(person, "P_USER1")},
+             {Label("LabelNotes", "Notes"), Edit(person, "P_COMENTS")}});
+  const Fields home = LinedUp(
+      "Right", Fields{{Label("LabelAddress", "Address"), UpperEdit(person, "P_ADDRESS")},
+                      {Label("LabelAddress2", "Address 2"), UpperEdit(person, "P_ADDRESS2")},
+                      {Label("LabelZip", "Zip"), UpperEdit(person, "P_ZIP")},
+                      {Label("LabelCity", "City"), UpperEdit(person, "P_CITY")},
+                      {Label("LabelCountry", "Country"), ListCombo("COUNTRY")},
+                      {Label("LabelHomeTel1", "Tel #1"), UpperEdit(person, "P_HOMETEL1")},
+                      {Label("LabelHomeTel2", "Tel #2"), UpperEdit(person, "P_HOMETEL2")}});
 
   SetWindow(Row{LinkImage("PeopleLinkImage"), Label("SearchLabel", "Search"), Narrow(search, 38),
                 SmallMoveButtons(), Stretch()},
@@ -74,20 +76,22 @@ void TPeopleForm::BuildControls() {
 
 Item TPeopleForm::BuildCompanyBlock() {
   Table& person = PeopleTable;
-  const Fields company{{Label("CompanyLabel", "Company"),
-                        LookupCombo(person, "C_ID", {&CompanyTable, "C_ID", "C_NAME", "C_NAMEID"})},
-                       {Label("PositionLabel", "Position"), ListCombo("CPOS")},
-                       {Label("CompanyTel1Label", "Tel #1"), ReadOnlyEdit(CompanyTable, "C_TEL1")},
-                       {Label("CompanyTel2Label", "Tel #2"), ReadOnlyEdit(CompanyTable, "C_TEL2")},
-                       {Label("CompanyFaxLabel", "Fax"), ReadOnlyEdit(CompanyTable, "C_FAX1")}};
-  const Fields own{{Label("OfficeTelLabel", "Tel"), UpperEdit(person, "P_PRV_TEL1")},
-                   {Label("OfficeFaxLabel", "Fax"), UpperEdit(person, "P_PRV_FAX1")},
-                   {Label("LabelPersonEMail", "E-Mail"), Edit(person, "P_E_MAIL")}};
+  const Fields company = LinedUp(
+      "Left", Fields{{Label("CompanyLabel", "Company"),
+                      LookupCombo(person, "C_ID", {&CompanyTable, "C_ID", "C_NAME", "C_NAMEID"})},
+                     {Label("PositionLabel", "Position"), ListCombo("CPOS")},
+                     {Label("CompanyTel1Label", "Tel #1"), ReadOnlyEdit(CompanyTable, "C_TEL1")},
+                     {Label("CompanyTel2Label", "Tel #2"), ReadOnlyEdit(CompanyTable, "C_TEL2")},
+                     {Label("CompanyFaxLabel", "Fax"), ReadOnlyEdit(CompanyTable, "C_FAX1")}});
+  const Fields own =
+      LinedUp("Right", Fields{{Label("OfficeTelLabel", "Tel"), UpperEdit(person, "P_PRV_TEL1")},
+                              {Label("OfficeFaxLabel", "Fax"), UpperEdit(person, "P_PRV_FAX1")},
+                              {Label("LabelPersonEMail", "E-Mail"), Edit(person, "P_E_MAIL")}});
   QLabel* heading = Heading("CompanyPersonalLabel", "Company Personal");
   heading->setMinimumHeight(fontMetrics().height() +
                             7);  // as a line of fields, to keep the two sides level
   const Row sides{Grow(company), Grow(Column{heading, own, Stretch()})};
-  sides.layout->setSpacing(28);
+  sides.layout->setSpacing(34);
   CompanyBlock = Group("BusinessGroup", "Business Specifics", sides);
   return CompanyBlock;
 }

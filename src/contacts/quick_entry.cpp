@@ -73,10 +73,10 @@ void TSmallPeopleForm::BuildControls() {
                       {Label("LabelPersonEMail", "E-Mail"), Edit(person, "P_E_MAIL")}};
   SetContent(
       Column{Fields{{Label("LastNameLabel", "Surname"), UpperEdit(person, "P_L_NAME"),
-                     Label("FirstNameLabel", "Name"), UpperEdit(person, "P_F_NAME")}},
-             Row{Grow(Group("HomeGroup", "Home", Column{home, Stretch()})),
-                 Grow(Group("OfficeGroup", "Office - Personal", office))},
-             Fields{{Label("CompanyPositionLabel", "Occupation"),
+                     Label("FirstNameLabel", "Name"), UpperEdit(person, "P_F_NAME")},
+                    {Row{Grow(Group("HomeGroup", "Home", Column{home, Stretch()})),
+                         Grow(Group("OfficeGroup", "Office - Personal", office))}},
+                    {Label("CompanyPositionLabel", "Occupation"),
                      LookupCombo(person, "CPOS_ID", Lookup::OfList(PositionTable, "CPOS"))},
                     {Label("MailListLabel", "Mailing List"),
                      LookupCombo(person, "PMLIST_ID", Lookup::OfList(MailListTable, "PMLIST"))},

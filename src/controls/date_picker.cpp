@@ -67,6 +67,11 @@ Item DateEdit(DataSource& source, std::string field) {
 }
 
 Item DateEdit(TEdit* edit, Handler picked) {
+  // A typed date is shown as every other window shows one, once the user leaves it.
+  QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit] {
+    if (const QDate date = DateOrNull(edit->text()); date.isValid())
+      edit->setText(FormatDate(date));
+  });
   return WithPickerButton(edit, [edit, picked = std::move(picked)] {
     const std::optional<QDate> date = PickDate(edit, DateOrNull(edit->text()));
     if (!date) return;

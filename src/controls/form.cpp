@@ -46,6 +46,7 @@ void TForm::Prepare() {
   if (std::exchange(prepared_, true)) return;
   ApplyFormColor();
   if (context_.User.LanguageIndex != 0) TranslateForm();
+  LineUpFields(widget_);
 }
 
 void TForm::ApplyFormColor() {

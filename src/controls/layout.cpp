@@ -1,6 +1,7 @@
 #include "controls/layout.h"
 
 #include <QGridLayout>
+#include <map>
 
 #include "controls/guard.h"
 #include "controls/look.h"
@@ -70,6 +71,31 @@ Fields::Fields(std::initializer_list<std::initializer_list<Item>> lines) {
       ++column;
     }
     ++row;
+  }
+}
+
+Fields LinedUp(const QString& group, Fields fields) {
+  fields.layout->setProperty("linedUp", group);
+  return fields;
+}
+
+void LineUpFields(const QWidget& form) {
+  std::map<QString, std::vector<QGridLayout*>> groups;
+  for (QGridLayout* grid : form.findChildren<QGridLayout*>()) {
+    const QString group = grid->property("linedUp").toString();
+    if (!group.isEmpty()) groups[group].push_back(grid);
+  }
+  for (const auto& [group, grids] : groups) {
+    int widest = 0;
+    for (QGridLayout* grid : grids) {
+      for (int index = 0; index < grid->count(); ++index) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(index, &row, &column, &rows, &columns);
+        if (column == 0 && columns == 1)
+          widest = std::max(widest, grid->itemAt(index)->sizeHint().width());
+      }
+    }
+    for (QGridLayout* grid : grids) grid->setColumnMinimumWidth(0, widest);
   }
 }
 

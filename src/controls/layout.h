@@ -46,6 +46,12 @@ struct Fields : Item {
   Fields(std::initializer_list<std::initializer_list<Item>> lines);
 };
 
+// Lines whose first column, that of the labels, is as wide as in the other lines of the same
+// group, so that their editors line up however long the labels are in the user's language. The
+// form lines them up once it is translated.
+Fields LinedUp(const QString& group, Fields fields);
+void LineUpFields(const QWidget& form);
+
 QGroupBox* Group(const QString& name, const QString& title, const Item& content);
 // A plain widget around the content, to show, hide or size it as one.
 QWidget* Panel(const Item& content, int margin = 0);

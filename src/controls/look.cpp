@@ -6,6 +6,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <array>
 #include <span>
@@ -27,7 +28,10 @@ class ProgramStyle : public QProxyStyle {
 
   QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
                          const QWidget* widget) const override {
-    const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+    QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+    // Fusion leaves a caption a few pixels from its button's edges.
+    if (type == CT_PushButton)
+      size.setWidth(std::max(size.width(), contents.width() + 2 * kButtonPadding));
     const bool one_line =
         type == CT_LineEdit || type == CT_ComboBox || type == CT_PushButton || type == CT_SpinBox;
     return one_line && widget != nullptr ? size.expandedTo({0, widget->fontMetrics().height() + 10})
@@ -138,6 +142,16 @@ QPalette PaletteFor(ColorValue form_color) {
     palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(255, 255, 255, 150));
   }
   return palette;
+}
+
+void Maximise(QWidget& window) {
+  const QScreen& screen = *window.screen();
+  if (screen.availableGeometry() != screen.geometry())
+    return window.setWindowState(window.windowState() | Qt::WindowMaximized);
+  constexpr int kTaskBar = 28;
+  constexpr QMargins kFrame(4, 30, 4, 4);
+  window.setGeometry(
+      screen.availableGeometry().marginsRemoved(kFrame).adjusted(0, 0, 0, -kTaskBar));
 }
 
 QColor ToQColor(ColorValue color) {

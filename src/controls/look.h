@@ -8,10 +8,18 @@
 
 namespace vantorel {
 
+// The room that a push button keeps on either side of its caption and picture, frame included.
+constexpr int kButtonPadding = 12;
+
 // The style and the colours that every window starts from. Call it once the application exists.
 void ApplyProgramLook();
 // The program's palette on a form of this colour, with text that can be read on it.
 QPalette PaletteFor(ColorValue form_color);
+
+// Maximises a window where the desktop tells how much of the screen is free. Where it tells
+// nothing, as a bare display does, a maximised window would cover the task bar: the window then
+// takes the screen less the room of a task bar and of its own frame.
+void Maximise(QWidget& window);
 
 QColor ToQColor(ColorValue color);
 ColorValue ToColorValue(const QColor& color);

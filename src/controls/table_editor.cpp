@@ -29,8 +29,9 @@ void TTableEditor::OpenRows(const Rows& rows) {
 void TTableEditor::SetEditor(const Item& body, QWidget* first_editor) {
   first_editor_ = first_editor;
   SetContent(Column{
-      Row{Label("SelectLabel", "Select"), Grow(SelectCombo), MoveButtons(EditedTable)}, Rule(),
-      Grow(body), Rule(),
+      UnderSelect(Fields{
+          {Label("SelectLabel", "Select"), Row{Grow(SelectCombo), MoveButtons(EditedTable)}}}),
+      Rule(), Grow(body), Rule(),
       Row{EditButtons(EditedTable), Stretch(), Button("CloseBtn", "Close", [this] { accept(); })}});
 }
 

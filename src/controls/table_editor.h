@@ -36,6 +36,8 @@ class TTableEditor : public TDialog {
   // Puts the dialog together: "Select" (the label "SelectLabel") and the arrows, `body`, then the
   // edit buttons and "Close". `first_editor` gets the focus when a row is inserted.
   void SetEditor(const Item& body, QWidget* first_editor);
+  // Lines of the body whose editors line up with the selection.
+  static Fields UnderSelect(const Fields& fields) { return LinedUp("TableEditor", fields); }
   // Goes over to another table with the same counters.
   void OpenRows(const Rows& rows);
   // To be called when the user changes a control that is bound to no field, so that the row counts

@@ -22,6 +22,9 @@ constexpr std::pair<Msg, Msg> kMonthlyTexts[] = {{Msg::MonthlyByDay, Msg::Monthl
 
 QGridLayout& GridOf(const QGroupBox& group) { return static_cast<QGridLayout&>(*group.layout()); }
 
+// What the style leaves above the frame of a group for its title.
+int TitleRoom(const QWidget& form) { return form.fontMetrics().height() + 3; }
+
 }  // namespace
 
 TRTaskForm::TRTaskForm(QWidget* parent, AppContext& context, Dataset& master)
@@ -59,8 +62,10 @@ void TRTaskForm::BuildControls() {
     details_->addWidget(group);
   }
   details_->setMinimumWidth(64 * fontMetrics().horizontalAdvance('0'));
+  QWidget* kinds = Panel(RadioType);
+  kinds->layout()->setContentsMargins(0, TitleRoom(*this), 0, 0);
   SetContent(
-      Column{Grow(Row{RadioType, Grow(details_)}),
+      Column{Grow(Row{kinds, Grow(details_)}),
              Row{FirstDate, Stretch(), DefaultButton("CloseForm", "OK", [this] { accept(); })}});
 }
 
@@ -89,6 +94,9 @@ void TRTaskForm::RadioTypeClick() {
   } else {
     ShowMonthly(kind);
   }
+  // The frame of the details starts level with that of the kinds, titled or not.
+  const auto& shown = static_cast<const QGroupBox&>(*details_->currentWidget());
+  details_->setContentsMargins(0, shown.title().isEmpty() ? TitleRoom(*this) : 0, 0, 0);
   ResetControls();
 }
 

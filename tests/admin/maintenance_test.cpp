@@ -78,6 +78,11 @@ TEST_F(Maintenance, TheDeletionStatusCountsWhatPackRemovesAndZapKeepsTheCounter)
       EXPECT_EQ((QStringList{TextOf(form, "Edit1"), TextOf(form, "Edit7"), TextOf(form, "Edit13")}),
                 figures);
       EXPECT_EQ(TextOf(form, "Edit18"), "0 %");
+      // In every language a column is as wide as its title.
+      for (const auto& [title, figure] : {std::pair{"RecordsLabel", "Edit1"},
+                                          {"DeletedLabel", "Edit7"},
+                                          {"PercentLabel", "Edit13"}})
+        EXPECT_LE(Find(form, title).width(), Find(form, figure).width()) << title;
       TakePicture(form, "deletion-status");
     });
   };

@@ -159,7 +159,7 @@ TEST_F(Users, ACancelledEditOrDeleteLeavesTheRowAsItWas) {
     EXPECT_EQ(TextOf(form, "FirstNameEdit"), "JOHN");
     EXPECT_EQ(Find<QComboBox>(form, "Position").currentIndex(), 1);
     EXPECT_EQ(ItemsOf(form, "GroupListBox"), QStringList{"SALES"});
-    EXPECT_EQ(ItemsOf(form, "DefApps"), (QStringList{"PTM", "MAIL"}));
+    EXPECT_EQ(ItemsOf(form, "DefApps"), (QStringList{"SCHEDULE", "MAIL"}));
   };
   EditUsers([&](QDialog& form) {
     Click(form, "NavigatorLast");

@@ -145,8 +145,8 @@ TEST_F(Program, AWorkingDayByTheKeyboard) {
       Enter("[Deliveries]", "acme\n\t\t\t\tSamples\t10/10/2036", admin.Deliveries());
   EXPECT_EQ(delivery["C_ID"], company["C_ID"]);
   EXPECT_EQ(delivery["R_DATEFROM"].AsDate(), QDate(2036, 10, 10));
-  open("t");
-  desktop.AwaitWindow("[Personal Time Management]");
+  open("s");
+  desktop.AwaitWindow("[Schedule]");
   desktop.Do({"key", "alt+r", "n"});
   desktop.AwaitWindow("[Reports]");
   desktop.Do({"key", "alt+f", "x"});

@@ -246,6 +246,7 @@ TEST_F(CompaniesTest, AStoredLayoutComesBackAndADoubleClickOpensThePerson) {
   ExpectDialog("SmallPeopleForm", [&](QDialog& dialog) {
     EXPECT_EQ(TextOf(dialog, "P_L_NAME"), surname);
     TakePicture(dialog, "quick-person");
+    EXPECT_EQ(LeftEdge(dialog, "CPOS_ID"), LeftEdge(dialog, "P_L_NAME"));
     Fill(dialog, "P_L_NAME", "");
     ExpectMessage(Msg::EmptyRecord);
     Click(dialog, "OkBtn");

@@ -211,7 +211,7 @@ TEST_F(ContactsTest, AFollowUpsReminderMustLieAhead) {
     EXPECT_EQ(TextOf(dialog, "TimeText"), "");
     EXPECT_FALSE(reminder(dialog));
     Fill(dialog, "TimeText", "5");
-    EXPECT_EQ(TextOf(dialog, "Interval"), "minute(s)");
+    EXPECT_EQ(TextOf(dialog, "Interval"), "minutes");
     EXPECT_TRUE(reminder(dialog));
     ExpectMessage(Msg::ReminderForPastEntry);
     Click(dialog, "NavigatorPost");
@@ -222,13 +222,13 @@ TEST_F(ContactsTest, AFollowUpsReminderMustLieAhead) {
 
   ExpectSlotPicked(4, 0);
   ExpectDialog("ContactsPTMForm", [&](QDialog& dialog) {
-    EXPECT_EQ(TextOf(dialog, "TimeText") + ' ' + TextOf(dialog, "Interval"), "15 minute(s)");
+    EXPECT_EQ(TextOf(dialog, "TimeText") + ' ' + TextOf(dialog, "Interval"), "15 minutes");
     EXPECT_EQ(TextOf(dialog, "T_DURATODO"), "00:15");
     EXPECT_FALSE(reminder(dialog));
     Click(dialog, "REMINDFLG");
     ExpectMessage(Msg::LeadTimeShortened, Answer::Ok, "00:07");
     Click(dialog, "NavigatorPost");
-    EXPECT_EQ(TextOf(dialog, "TimeText") + ' ' + TextOf(dialog, "Interval"), "7 minute(s)");
+    EXPECT_EQ(TextOf(dialog, "TimeText") + ' ' + TextOf(dialog, "Interval"), "7 minutes");
     Click(dialog, "NavigatorPost");
   });
   Click(form, "PtmBtn");

@@ -195,7 +195,8 @@ TEST_F(DeliveriesTest, AssigningTellsHowFarItGot) {
   held.Edit();
   Pick(form, {0, 2});
   ExpectDialog("AssignDatesForm", [&](QDialog& dialog) {
-    Type("13/3/2026");
+    Type("13/3/2026\t");
+    EXPECT_EQ(TextOf(dialog, "DayEdit"), "13/03/2026");
     TakePicture(dialog, "assign-dates");
     ExpectMessage(Msg::JobsPartlyDone, Answer::Ok, " 1 ");
     Click(dialog, "UpdateBtn");

@@ -59,6 +59,9 @@ TEST_F(PeopleTest, WithoutQuickEditRecordsChangeOnlyThroughTheButtons) {
   EXPECT_EQ(TextOf(form, "P_L_NAME"), "MURPHY");
   Click(form, "NavigatorEdit");
   TakePicture(main, "people");
+  // However long the labels are in the user's language.
+  EXPECT_EQ(LeftEdge(form, "C_ID"), LeftEdge(form, "P_L_NAME"));
+  EXPECT_EQ(LeftEdge(form, "P_PRV_TEL1"), LeftEdge(form, "P_ADDRESS"));
 }
 
 }  // namespace

@@ -182,6 +182,10 @@ void DragAndDrop(QWidget& from, QPoint from_at, QWidget& to, QPoint to_at) {
   Settle();
 }
 
+int LeftEdge(const QWidget& window, const QString& name) {
+  return Find(window, name).mapTo(&window, QPoint()).x();
+}
+
 void TakePicture(QWidget& window, const QString& name) {
   const QString folder = qEnvironmentVariable("VANTOREL_PICTURES");
   if (folder.isEmpty()) return;

@@ -52,6 +52,10 @@ void Choose(QWidget& form, const QString& command);
 void ChooseItem(QWidget& form, const QString& name, int index);
 void DragAndDrop(QWidget& from, QPoint from_at, QWidget& to, QPoint to_at);
 
+// Where the component of this name starts, in the window's coordinates: editors that line up start
+// at the same place.
+int LeftEdge(const QWidget& window, const QString& name);
+
 // Saves the window as NAME.png in the folder $VANTOREL_PICTURES, when that is set.
 void TakePicture(QWidget& window, const QString& name);
 

@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include "base/replacement.h"
+#include "controls/look.h"
 #include "dataset/text.h"
 
 namespace vantorel::test {
@@ -31,6 +33,31 @@ std::function<void(QDialog&)> Answering(Answer answer) {
 bool Says(const QDialog& dialog, const QString& text) {
   const auto* box = qobject_cast<const QMessageBox*>(&dialog);
   return box != nullptr && !box->text().isEmpty() && box->text().contains(text);
+}
+
+// The frame that a desktop puts around a window: a title bar and thin borders.
+constexpr QMargins kFrame(4, 30, 4, 4);
+// A screen of 1024 by 768 less a task bar.
+constexpr QSize kRoom(1024, 740);
+
+// What every window must look like, in every language: each button wide enough for its caption
+// with the style's padding, and the window on a small screen with its frame.
+void CheckLooks(const QWidget& window, bool framed) {
+  const std::string name = window.objectName().toStdString();
+  if (framed) {
+    const QSize framed_size = window.size().grownBy(kFrame);
+    EXPECT_TRUE(framed_size.width() <= kRoom.width() && framed_size.height() <= kRoom.height())
+        << name << " is " << window.width() << " by " << window.height()
+        << ", too large for a screen of 1024 by 768 with its frame and a task bar";
+  }
+  for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+    if (button->text().isEmpty() || !button->isVisibleTo(&window)) continue;
+    int content = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
+    if (!button->icon().isNull()) content += button->iconSize().width() + 4;
+    EXPECT_GE(button->width(), content + 2 * kButtonPadding)
+        << name << ": the button " << button->objectName().toStdString() << " \""
+        << button->text().toStdString() << "\" crowds its caption";
+  }
 }
 
 }  // namespace
@@ -72,6 +99,10 @@ class WindowTest::Watcher : public QObject {
     }
     if (auto* dialog = qobject_cast<QDialog*>(object); dialog != nullptr && dialog->isModal()) {
       QTimer::singleShot(0, dialog, [this, dialog] { test_.Attend(*dialog); });
+    } else if (auto* window = qobject_cast<QWidget*>(object);
+               window != nullptr && window->isWindow() && dynamic_cast<TForm*>(object) != nullptr) {
+      // The main window and those of its kind are placed by the desktop or by the test.
+      QTimer::singleShot(0, window, [window] { CheckLooks(*window, false); });
     }
     return false;
   }
@@ -135,6 +166,9 @@ void WindowTest::Show(std::unique_ptr<TChildForm> form) {
   Activate(shown);
   Guard(&shown, [&] { shown.FormActivate(); });
   Settle();
+  EXPECT_EQ(shown.size(), QSize(1016, 660))
+      << shown.objectName().toStdString() << " needs more room";
+  CheckLooks(shown, false);
 }
 
 void WindowTest::Attend(QDialog& dialog) {
@@ -151,6 +185,7 @@ void WindowTest::Attend(QDialog& dialog) {
   expected_.pop_front();
   try {
     Activate(dialog);
+    CheckLooks(dialog, true);
     expectation.script(dialog);
   } catch (const std::exception& failure) {
     ADD_FAILURE() << "In " << shown << ": " << failure.what();

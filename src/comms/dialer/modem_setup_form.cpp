@@ -36,7 +36,7 @@ TModemSetupForm::TModemSetupForm(QWidget* parent, AppContext& context)
       {Label("ConnectLabel", "Connect"), Edit(modem, "MO_CONNECT"), Label("BusyLabel", "Busy"),
        Edit(modem, "MO_BUSY"), Label("ErrorLabel", "Error"), Edit(modem, "MO_ERROR")},
       {Label("DisconnectLabel", "Disconnect"), Edit(modem, "MO_DISCONC")}};
-  SetEditor(Column{Fields{{Label("NameLabel", "Name"), name}},
+  SetEditor(Column{UnderSelect(Fields{{Label("NameLabel", "Name"), name}}),
                    Group("CommandsGroup", "Commands", commands),
                    Group("RepliesGroup", "Replies", replies), Stretch()},
             name);

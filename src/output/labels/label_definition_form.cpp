@@ -93,13 +93,14 @@ void TLabelDefinitionForm::BuildControls() {
     return Label(QString(kMeasures[i].box) + "Label", kMeasures[i].caption);
   };
   const auto box = [](NumberBox* number) { return Narrow(number, 10); };
-  const Fields fields{{Label("NameLabel", "Name"), Name, Label("UnitsLabel", "Units"), UnitsCombo},
-                      {label(0), box(measures_[0]), label(1), box(measures_[1])},
-                      {label(2), box(measures_[2]), label(3), box(measures_[3])},
-                      {label(4), box(measures_[4]), label(5), box(measures_[5])},
-                      {Label("AcrossLabel", "Labels Across"), box(Across),
-                       Label("DownLabel", "Labels Down"), box(Down)},
-                      {Continuous}};
+  const Fields fields = UnderSelect(
+      Fields{{Label("NameLabel", "Name"), Name, Label("UnitsLabel", "Units"), UnitsCombo},
+             {label(0), box(measures_[0]), label(1), box(measures_[1])},
+             {label(2), box(measures_[2]), label(3), box(measures_[3])},
+             {label(4), box(measures_[4]), label(5), box(measures_[5])},
+             {Label("AcrossLabel", "Labels Across"), box(Across), Label("DownLabel", "Labels Down"),
+              box(Down)},
+             {Continuous}});
   Name->setMinimumWidth(20 * fontMetrics().horizontalAdvance('0'));
   SetEditor(Row{Grow(Column{fields, Stretch()}), new SheetDiagram}, Name);
 }

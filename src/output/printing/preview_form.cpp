@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPicture>
 
+#include "controls/look.h"
+
 namespace vantorel {
 namespace {
 
@@ -72,9 +74,9 @@ TPreviewForm::TPreviewForm(QWidget* parent, AppContext& context, TPrinter& print
       paper_(Paper::Of(printer)),
       PaintBox(new PageView(*this)) {
   BuildControls();
-  resize(1000, 700);
+  resize(1000, 700);  // when it is no longer maximised
   setWindowFlag(Qt::WindowMaximizeButtonHint);
-  setWindowState(Qt::WindowMaximized);
+  Maximise(*this);
 }
 
 void TPreviewForm::BuildControls() {

@@ -8,6 +8,7 @@ namespace {
 TEST_F(DialerTest, ANewModemTypeIsDescribedAndChosenWithAPort) {
   Run("ModemSetupItem", "ModemSetupForm", [&](QDialog& setup) {
     TakePicture(setup, "modem-setup");
+    EXPECT_EQ(LeftEdge(setup, "MO_NAME"), LeftEdge(setup, "ModemLookupCombo"));
     Click(setup, "NavigatorInsert");
     Type("pocket\tAT&F");
     ChooseItem(setup, "AsciiCombo", 10);
