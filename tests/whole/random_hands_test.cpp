@@ -102,14 +102,16 @@ class RandomHands {
         dice_(seed),
         watchdog_(std::chrono::seconds(Setting("VANTOREL_RANDOM_PATIENCE", 120))) {}
 
-  // After the last step a late check may still open a box, as the windows close: it is answered
-  // as long as the hands are there.
+  // After the last step a late check may still open a box, before the run has ended or as the
+  // windows close: it is answered as long as the hands are there.
   void KeepAnswering() {
+    if (!late_.children().isEmpty()) return;
     auto* answerer = new QTimer(&late_);
     QObject::connect(answerer, &QTimer::timeout, [this] {
       QWidget* front = QApplication::activeModalWidget();
       if (front == nullptr || !busy_in_.empty()) return;
       busy_in_.emplace_back(front);
+      watchdog_.Moved(trail_);
       if (!AnswerStockDialog(*front)) front->close();
       busy_in_.pop_back();
     });
@@ -135,7 +137,10 @@ class RandomHands {
   void Step() {
     QWidget* front = QApplication::activePopupWidget();
     if (front == nullptr) front = QApplication::activeModalWidget();
-    if (steps_left_ <= 0 && front == nullptr) return finished_();
+    if (steps_left_ <= 0 && front == nullptr) {
+      KeepAnswering();
+      return finished_();
+    }
     Schedule();
     // A step that arrives in the middle of another's work, with no dialog between, waits its turn.
     if (!busy_in_.empty() && (front == nullptr || busy_in_.contains(front))) return;
