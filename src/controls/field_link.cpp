@@ -16,6 +16,8 @@ bool reclaiming = false;
 void Reclaim(QWidget& control, Qt::FocusReason reason) {
   const ScopedValue taking(reclaiming, true);
   control.setFocus(reason);
+  // A window that comes to the front first hands the keyboard to the control it had last.
+  if (control.window()->focusWidget() != &control) control.setFocus(reason);
 }
 
 }  // namespace
@@ -82,8 +84,6 @@ void FieldLink::Leave(const QFocusEvent& event) {
       if (modal != nullptr && modal != control_.window()) return;
       // Not as a leaving of the other control, whose own bad input would claim the focus back.
       Reclaim(control_, Qt::PopupFocusReason);
-      // Another window that took the keyboard meanwhile keeps it.
-      if (control_.window()->focusWidget() != &control_) return;
       if (auto* edit = qobject_cast<QLineEdit*>(&control_)) edit->selectAll();
       std::rethrow_exception(failure);
     });

@@ -262,5 +262,22 @@ TEST_F(DeliveriesTest, UnreadableFieldsAreRefusedOneAtATime) {
   EXPECT_EQ(Job(1)["R_TIMEFROM"].AsString(), "1030");
 }
 
+// Calling another window is leaving the field, which refuses once and keeps the focus; Esc gives up
+// the text, and the window comes.
+TEST_F(DeliveriesTest, AnUnreadableFieldKeepsTheFocusWhenAnotherWindowIsCalled) {
+  AddJob(10, 12);
+  TMainForm& main = Start();
+  Click(main, "CourrierButton");
+  QWidget& form = *main.Window(Application::Courrier);
+  Click(form, "R_TIMEFROM");
+  Type("99999999999A");
+  ExpectMessage(Msg::BadTime);
+  Click(main, "PeopleButton");
+  EXPECT_TRUE(Find(form, "R_TIMEFROM").hasFocus());
+  Press(Qt::Key_Escape);
+  Click(main, "PeopleButton");
+  EXPECT_TRUE(main.Window(Application::People)->isAncestorOf(QApplication::focusWidget()));
+}
+
 }  // namespace
 }  // namespace vantorel::test
