@@ -31,7 +31,18 @@ class StorableText : public QValidator {
   const CharCase& char_case_;
 };
 
+// A character that its chord does not let type.
+bool IsStrayChord(const QKeyEvent& event) {
+  return !event.text().isEmpty() && event.text().front().isPrint() && !TypesText(event);
+}
+
 }  // namespace
+
+bool TypesText(const QKeyEvent& event) {
+  if (event.text().isEmpty() || !event.text().front().isPrint()) return false;
+  const Qt::KeyboardModifiers chord = event.modifiers() & (Qt::AltModifier | Qt::ControlModifier);
+  return chord == Qt::NoModifier || chord == (Qt::AltModifier | Qt::ControlModifier);
+}
 
 TEdit::TEdit(const QString& name, CharCase char_case, int max_length) : char_case_(char_case) {
   setObjectName(name);
@@ -49,6 +60,11 @@ void TEdit::SetLocked(bool locked) {
   setPalette(tint);
 }
 
+void TEdit::keyPressEvent(QKeyEvent* event) {
+  if (IsStrayChord(*event)) return event->ignore();
+  QLineEdit::keyPressEvent(event);
+}
+
 TMemo::TMemo(const QString& name, int lines) : lines_(lines) {
   setObjectName(name);
   setTabChangesFocus(true);
@@ -63,6 +79,11 @@ void TMemo::SetText(const QString& text) {
 }
 
 QSize TMemo::sizeHint() const { return {200, fontMetrics().lineSpacing() * lines_ + 14}; }
+
+void TMemo::keyPressEvent(QKeyEvent* event) {
+  if (IsStrayChord(*event)) return event->ignore();
+  QPlainTextEdit::keyPressEvent(event);
+}
 
 void TMemo::CheckInput() {
   const QString text = Text();

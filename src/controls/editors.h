@@ -13,6 +13,10 @@ namespace vantorel {
 
 enum class CharCase { ecNormal, ecUpperCase, ecLowerCase };
 
+// Whether a key types its character. A chord with Alt or Ctrl that no shortcut took types nothing;
+// Alt and Ctrl together are how some keyboards give the characters of AltGr, and those still type.
+bool TypesText(const QKeyEvent& event);
+
 class TEdit : public QLineEdit {
  public:
   explicit TEdit(const QString& name = {}, CharCase char_case = CharCase::ecNormal,
@@ -23,6 +27,7 @@ class TEdit : public QLineEdit {
  protected:
   // A read-only edit is tinted, so that the user sees where he can type.
   void SetLocked(bool locked);
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   CharCase char_case_;
@@ -40,6 +45,9 @@ class TMemo : public QPlainTextEdit {
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return {40, sizeHint().height()}; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void CheckInput();

@@ -1,11 +1,26 @@
 #include "controls/field_link.h"
 
+#include <QApplication>
 #include <QLineEdit>
 
 #include "base/scoped_value.h"
 #include "controls/guard.h"
 
 namespace vantorel {
+namespace {
+
+// While a control takes the focus back for its refusal, the others that lose it are not leaving:
+// their own unreadable input would claim the focus in turn, without end.
+bool reclaiming = false;
+
+void Reclaim(QWidget& control, Qt::FocusReason reason) {
+  const ScopedValue taking(reclaiming, true);
+  control.setFocus(reason);
+  // A window that comes to the front first hands the keyboard to the control it had last.
+  if (control.window()->focusWidget() != &control) control.setFocus(reason);
+}
+
+}  // namespace
 
 void FieldLink::Bind(DataSource* source, std::string field) {
   field_ = std::move(field);
@@ -56,15 +71,19 @@ bool FieldLink::TakeInput() {
 }
 
 void FieldLink::Leave(const QFocusEvent& event) {
-  if (!IsLeaving(event)) return;
+  if (!IsLeaving(event) || reclaiming) return;
   try {
     Commit();
   } catch (...) {
     // No dialog may open in the middle of a change of focus.
     GuardLater(&control_, [this, failure = std::current_exception()] {
       if (!pending_ || control_.window()->focusWidget() == &control_) return;
+      // One refusal at a time: while another is shown, the input waits in its control until it is
+      // left again or saved.
+      const QWidget* modal = QApplication::activeModalWidget();
+      if (modal != nullptr && modal != control_.window()) return;
       // Not as a leaving of the other control, whose own bad input would claim the focus back.
-      control_.setFocus(Qt::PopupFocusReason);
+      Reclaim(control_, Qt::PopupFocusReason);
       if (auto* edit = qobject_cast<QLineEdit*>(&control_)) edit->selectAll();
       std::rethrow_exception(failure);
     });
@@ -82,7 +101,7 @@ void FieldLink::Follow(const DataEvent& event) {
   try {
     Commit();
   } catch (...) {
-    control_.setFocus(Qt::TabFocusReason);
+    Reclaim(control_, Qt::TabFocusReason);
     throw;
   }
 }

@@ -1,6 +1,7 @@
 // The grid's keys, and the editors that it lays over its current cell.
 #include <QKeyEvent>
 
+#include "controls/editors.h"
 #include "controls/grid.h"
 #include "controls/guard.h"
 #include "controls/message_box.h"
@@ -9,8 +10,7 @@ namespace vantorel {
 namespace {
 
 bool IsTyping(const QKeyEvent& event) {
-  return event.key() == Qt::Key_Backspace ||
-         (!event.text().isEmpty() && event.text().front().isPrint());
+  return event.key() == Qt::Key_Backspace || TypesText(event);
 }
 
 bool IsTab(const QKeyEvent& event) {

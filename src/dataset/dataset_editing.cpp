@@ -172,7 +172,10 @@ void Dataset::UpdateRecord() {
 
 void Dataset::CheckBrowseMode() {
   RequireOpen();
-  if (peeked_ != nullptr || posting_) throw Error("The table cannot move at this moment.");
+  // A save that its rules have cancelled holds nothing back any more.
+  if (peeked_ != nullptr || (posting_ && IsEditing())) {
+    throw Error("The table cannot move at this moment.");
+  }
   Notify({DataEvent::LeavingRow});
   if (!IsEditing()) return;
   UpdateRecord();

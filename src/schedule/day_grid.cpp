@@ -22,7 +22,7 @@ bool IsEnter(const QKeyEvent& event) {
 
 bool IsTyping(const QKeyEvent& event) {
   const bool erases = event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete;
-  return erases || (!event.text().isEmpty() && event.text().front().isPrint());
+  return erases || TypesText(event);
 }
 
 }  // namespace

@@ -86,7 +86,10 @@ Item TPTMmainForm::BuildStatusLine() {
 void TPTMmainForm::BuildMenus() {
   orders_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
   const auto order = [this](const QString& name, const QString& text, const QString& tag) {
-    QAction* item = orders_->addAction(Command(name, text, [this] { ApplyUserRange(); }));
+    QAction* item = orders_->addAction(Command(name, text, [this] {
+      SavePendingInput();
+      ApplyUserRange();
+    }));
     item->setCheckable(true);
     item->setData(tag);
     return item;
@@ -145,8 +148,10 @@ void TPTMmainForm::resizeEvent(QResizeEvent*) {
   grid_panel_->SetLimits(kLowestTaskPanel, height() - 2 * TopPanel->height() + 4);
 }
 
+// As a move in the task grid would: a task without a description is dropped.
 void TPTMmainForm::SavePendingInput() {
   ReminderGrid->WritePendingText();
+  ReminderDBGrid->PostOrCancelRequired();
   PTMTable.CheckBrowseMode();
 }
 

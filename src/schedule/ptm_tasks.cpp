@@ -71,7 +71,12 @@ void TPTMmainForm::ApplyUserRange() {
 
 void TPTMmainForm::TabChanged() {
   // A change that cannot be saved must not leave one tab's rows under another's name.
-  if (!Guard(this, [this] { PTMTable.CheckBrowseMode(); })) PTMTable.Cancel();
+  if (!Guard(this, [this] {
+        ReminderDBGrid->PostOrCancelRequired();
+        PTMTable.CheckBrowseMode();
+      })) {
+    PTMTable.Cancel();
+  }
   if (QAction* order = orders_->checkedAction()) order->setChecked(false);
   PTMTable.Source().SetAutoEdit(CurrentTab() <= ToDo);
   ReminderDBGrid->SetSelectedIDs({});

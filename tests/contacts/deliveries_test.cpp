@@ -250,5 +250,52 @@ TEST_F(DeliveriesTest, TheCouriersListIsPrintedFromTheRowsInView) {
   EXPECT_EQ(Jobs(form).ShownTexts(), jobs);
 }
 
+// However many fields hold text that cannot be read, one refusal is shown at a time; the field
+// keeps the focus and the record its edit, so that the user can mend it.
+TEST_F(DeliveriesTest, UnreadableFieldsAreRefusedOneAtATime) {
+  AddJob(10, 12);
+  TMainForm& main = Start();
+  Click(main, "CourrierButton");
+  QWidget& form = *main.Window(Application::Courrier);
+  Click(form, "R_TIMEFROM");
+  Type("99999999999A");
+  // A quick hand is in the date before the refusal of the time opens.
+  QWidget& date = Find(form, "R_DATEFROM");
+  SendMouse(date, QEvent::MouseButtonPress, {5, 5});
+  SendMouse(date, QEvent::MouseButtonRelease, {5, 5});
+  ExpectMessage(Msg::BadTime);
+  Type("Ω");
+  EXPECT_TRUE(Find(form, "R_TIMEFROM").hasFocus());
+
+  ExpectMessage(Msg::BadDate);
+  Click(form, "NavigatorPost");
+  EXPECT_TRUE(date.hasFocus());
+  Fill(form, "R_DATEFROM", "11/3/2026");
+  ExpectMessage(Msg::BadTime);
+  Click(form, "NavigatorPost");
+  EXPECT_TRUE(Find(form, "R_TIMEFROM").hasFocus());
+  Fill(form, "R_TIMEFROM", "10:30");
+  Click(form, "NavigatorPost");
+  EXPECT_EQ(Job(1)["R_DATEFROM"].AsDate(), March(11));
+  EXPECT_EQ(Job(1)["R_TIMEFROM"].AsString(), "1030");
+}
+
+// Calling another window is leaving the field, which refuses once and keeps the focus; Esc gives up
+// the text, and the window comes.
+TEST_F(DeliveriesTest, AnUnreadableFieldKeepsTheFocusWhenAnotherWindowIsCalled) {
+  AddJob(10, 12);
+  TMainForm& main = Start();
+  Click(main, "CourrierButton");
+  QWidget& form = *main.Window(Application::Courrier);
+  Click(form, "R_TIMEFROM");
+  Type("99999999999A");
+  ExpectMessage(Msg::BadTime);
+  Click(main, "PeopleButton");
+  EXPECT_TRUE(Find(form, "R_TIMEFROM").hasFocus());
+  Press(Qt::Key_Escape);
+  Click(main, "PeopleButton");
+  EXPECT_TRUE(main.Window(Application::People)->isAncestorOf(QApplication::focusWidget()));
+}
+
 }  // namespace
 }  // namespace vantorel::test

@@ -53,6 +53,20 @@ TEST_F(EditorsTest, ABadDateKeepsTheFocusAndTheEdit) {
   EXPECT_EQ(TextOf(*form, "P_DOB"), "01/03/1990");
 }
 
+// A chord that is no shortcut types nothing; AltGr, which some keyboards give as Ctrl+Alt, does.
+TEST_F(EditorsTest, OnlyPlainKeysAndAltGrType) {
+  for (const char* name : {"P_L_NAME", "P_COMENTS"}) {
+    Fill(*form, name, "a");
+    TypeChord('f', Qt::AltModifier);
+    TypeChord('g', Qt::ControlModifier);
+    TypeChord('@', Qt::AltModifier | Qt::ControlModifier);
+    TypeChord('B', Qt::ShiftModifier);
+    EXPECT_EQ(TextOf(*form, name).toLower(), "a@b") << name;
+  }
+  Click(*form, "NavigatorPost");
+  EXPECT_EQ(Stored()["P_L_NAME"].AsString(), "A@B");
+}
+
 TEST_F(EditorsTest, InputIsNeverLaidOverAnotherUsersNewerValue) {
   Table other(office.LogIn("ADMIN").People(), "LASTFIRST1");
   other.Edit();

@@ -101,6 +101,10 @@ void Type(const QString& text) {
   }
 }
 
+void TypeChord(QChar character, Qt::KeyboardModifiers modifiers) {
+  SendKey(static_cast<Qt::Key>(character.toUpper().unicode()), character, modifiers);
+}
+
 void Fill(QWidget& form, const QString& name, const QString& text) {
   Focus(Find(form, name));
   Press(Qt::Key_A, Qt::ControlModifier);

@@ -37,6 +37,8 @@ void Activate(QWidget& window);
 void Focus(QWidget& control);
 void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 void Type(const QString& text);  // '\t' is Tab and '\n' is Enter
+// A character typed with modifiers held, as the keyboard gives it: Alt+F brings "f".
+void TypeChord(QChar character, Qt::KeyboardModifiers modifiers);
 // Goes to an editor, selects what it holds and types over it.
 void Fill(QWidget& form, const QString& name, const QString& text);
 // What an edit, a memo, a label, a button or a drop-down list shows.

@@ -57,6 +57,27 @@ TEST_F(DayGridTest, TypedTextGoesToItsOwnSlotHoweverThatIsLeft) {
   EXPECT_EQ(ShownDay(), "0:By arrow 3:By date 5:Meanwhile");
 }
 
+// In Greek no menu has Alt+F, so the key reaches the grids, which must not start an entry with it.
+TEST_F(DayGridTest, AChordThatIsNoShortcutStartsNoEntry) {
+  OpenSchedule();
+  Click(Day(), Slot(4));
+  TypeChord('f', Qt::AltModifier);
+  TypeChord('g', Qt::ControlModifier);
+  EXPECT_FALSE(Find(Day(), "SlotEdit").isVisible());
+  Click(Tasks(), Task(0));
+  Tasks().SelectColumn(1 + kTask);
+  TypeChord('f', Qt::AltModifier);
+  Click(Day(), Slot(0));
+  EXPECT_EQ(ShownTasks(), "");
+
+  Click(Day(), Slot(4));
+  Type("Bank");
+  TypeChord('f', Qt::AltModifier);
+  TypeChord('@', Qt::AltModifier | Qt::ControlModifier);  // AltGr
+  Type("\n");
+  EXPECT_EQ(ShownDay(), "4:Bank@");
+}
+
 TEST_F(DayGridTest, EntriesCoverTheSlotsThatTheIntervalGivesThem) {
   AddAppointment(admin, "Long", March(10), "0900", "0050");
   AddAppointment(admin, "Odd", March(10), "1010", "0020");

@@ -201,5 +201,36 @@ TEST_F(TasksTest, TheWindowShowsAWorkingDayInTheUsersOwnLayout) {
   EXPECT_EQ(Tasks().Columns()[2]->Name(), "T_DESCRIPT");
 }
 
+// A command that moves the table first saves the task being typed in the grid, or drops it when it
+// has no description, as a move in the grid would.
+TEST_F(TasksTest, ACommandFirstSavesOrDropsTheTaskBeingTyped) {
+  OpenSchedule();
+  const auto type_into_new_row = [&](TaskColumn column, const QString& text) {
+    Click(Tasks(), Task(0));
+    Tasks().SelectColumn(1 + column);
+    Type(text);
+  };
+  const std::pair<const char*, const char*> commands[] = {{"Find", "FindForm"},
+                                                          {"TaskGroups", "EditGroupForm"},
+                                                          {"UndeleteRecords", "UndeleteForm"},
+                                                          {"EditGridLayout", "GridSetupForm"}};
+  for (const auto& [command, dialog] : commands) {
+    type_into_new_row(kDays, "3");
+    ExpectDialog(dialog, [](QDialog& opened) { opened.reject(); });
+    Choose(*form, command);
+    EXPECT_EQ(ShownTasks(), "") << command;
+  }
+  ShowTab(kToDo);
+  type_into_new_row(kDays, "3");
+  Choose(*form, "ByPriority");
+  EXPECT_EQ(ShownTasks(), "");
+
+  ShowTab(kActive);
+  type_into_new_row(kTask, "Call Bob");
+  ExpectDialog("FindForm", [](QDialog& opened) { opened.reject(); });
+  Choose(*form, "Find");
+  EXPECT_EQ(Entry(1)["T_DESCRIPT"], Datum("Call Bob"));
+}
+
 }  // namespace
 }  // namespace vantorel::test

@@ -1,14 +1,21 @@
 // Random keys, clicks and commands over every window that they happen to open.
 // VANTOREL_RANDOM_STEPS lengthens the run, VANTOREL_RANDOM_SEED varies it, and
-// VANTOREL_RANDOM_TRACE prints each step.
+// VANTOREL_RANDOM_TRACE prints each step. A run fails, naming its last steps, when boxes keep
+// opening inside each other or without end, and when a step does not return within
+// VANTOREL_RANDOM_PATIENCE seconds.
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <iostream>
+#include <mutex>
 #include <set>
+#include <thread>
 
 #include "app/main_window.h"
 #include "dataset/text.h"
@@ -40,10 +47,76 @@ bool BlamesTheProgram(const QString& message) {
   return std::ranges::any_of(kSigns, [&](const QString& sign) { return message.contains(sign); });
 }
 
+// Boxes open inside each other only so deep, and follow each other only so long, before the run is
+// taken as caught in a loop that nobody at the keys could leave.
+constexpr int kDeepestBoxes = 6;
+constexpr int kLongestAnswering = 300;
+
+// Ends the process when the hands have not moved for a while: the program is caught somewhere that
+// no event reaches.
+class Watchdog {
+ public:
+  explicit Watchdog(std::chrono::seconds patience) : patience_(patience) {
+    thread_ = std::thread([this] { Watch(); });
+  }
+  ~Watchdog() {
+    {
+      const std::scoped_lock lock(mutex_);
+      over_ = true;
+    }
+    woken_.notify_one();
+    thread_.join();
+  }
+
+  void Moved(const QStringList& trail) {
+    const std::scoped_lock lock(mutex_);
+    last_move_ = std::chrono::steady_clock::now();
+    trail_ = trail.join("\n      ").toStdString();
+  }
+
+ private:
+  void Watch() {
+    std::unique_lock lock(mutex_);
+    while (!woken_.wait_for(lock, std::chrono::seconds(1), [this] { return over_; })) {
+      if (std::chrono::steady_clock::now() - last_move_ < patience_) continue;
+      std::cerr << "A step has not returned in " << patience_.count() << " seconds, after "
+                << trail_ << std::endl;
+      std::_Exit(EXIT_FAILURE);
+    }
+  }
+
+  const std::chrono::seconds patience_;
+  std::mutex mutex_;
+  std::condition_variable woken_;
+  bool over_ = false;
+  std::chrono::steady_clock::time_point last_move_ = std::chrono::steady_clock::now();
+  std::string trail_;
+  std::thread thread_;
+};
+
 class RandomHands {
  public:
   RandomHands(TMainForm& main, const Path& scratch, unsigned seed)
-      : main_(main), scratch_(scratch), dice_(seed) {}
+      : main_(main),
+        scratch_(scratch),
+        dice_(seed),
+        watchdog_(std::chrono::seconds(Setting("VANTOREL_RANDOM_PATIENCE", 120))) {}
+
+  // After the last step a late check may still open a box, before the run has ended or as the
+  // windows close: it is answered as long as the hands are there.
+  void KeepAnswering() {
+    if (!late_.children().isEmpty()) return;
+    auto* answerer = new QTimer(&late_);
+    QObject::connect(answerer, &QTimer::timeout, [this] {
+      QWidget* front = QApplication::activeModalWidget();
+      if (front == nullptr || !busy_in_.empty()) return;
+      busy_in_.emplace_back(front);
+      watchdog_.Moved(trail_);
+      if (!AnswerStockDialog(*front)) front->close();
+      busy_in_.pop_back();
+    });
+    answerer->start(10);
+  }
 
   // An action that opens a dialog does not return until it closes, so each step comes from a timer.
   void Run(int steps) {
@@ -64,23 +137,41 @@ class RandomHands {
   void Step() {
     QWidget* front = QApplication::activePopupWidget();
     if (front == nullptr) front = QApplication::activeModalWidget();
-    if (steps_left_ <= 0 && front == nullptr) return finished_();
+    if (steps_left_ <= 0 && front == nullptr) {
+      KeepAnswering();
+      return finished_();
+    }
     Schedule();
     // A step that arrives in the middle of another's work, with no dialog between, waits its turn.
     if (!busy_in_.empty() && (front == nullptr || busy_in_.contains(front))) return;
     busy_in_.emplace_back(front);
+    watchdog_.Moved(trail_);
     if (front != nullptr && --steps_left_ < 0) {
       front->hide();
     } else if (front == nullptr || !AnswerStockDialog(*front)) {
       if (front == nullptr) --steps_left_;
+      answers_in_a_row_ = 0;
       Act(front != nullptr ? *front : main_);
     }
     busy_in_.pop_back();
   }
 
+  // A box that the answer to a box opens, again and again, is a loop that the user cannot leave.
+  void NoteBox(const QString& text) {
+    int open = 0;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+      open += window->isVisible() && qobject_cast<const QMessageBox*>(window) != nullptr ? 1 : 0;
+    if (open <= kDeepestBoxes && ++answers_in_a_row_ <= kLongestAnswering) return;
+    std::cerr << "Boxes keep opening (" << open << " open, " << answers_in_a_row_
+              << " answered in a row), the last \"" << text.toStdString() << "\", after\n      "
+              << trail_.join("\n      ").toStdString() << std::endl;
+    std::_Exit(EXIT_FAILURE);
+  }
+
   bool AnswerStockDialog(QWidget& dialog) {
     if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
       Trace("message " + box->text());
+      NoteBox(box->text());
       EXPECT_FALSE(BlamesTheProgram(box->text()))
           << box->text().toStdString() << "\nafter " << trail_.join("\n      ").toStdString();
       Pick(box->buttons())->click();
@@ -218,7 +309,13 @@ class RandomHands {
 
   void Trace(const QString& step) {
     if (qEnvironmentVariableIsSet("VANTOREL_RANDOM_TRACE")) std::cerr << step.toStdString() << '\n';
-    trail_ = (trail_ << step).mid(std::max<qsizetype>(0, trail_.size() - 8));
+    trail_ << step;
+    // Of a run of boxes only the last few stay, so that the steps which led to it stay in view.
+    qsizetype boxes = 0;
+    while (boxes < trail_.size() && trail_[trail_.size() - 1 - boxes].startsWith("message "))
+      ++boxes;
+    if (boxes > 4) trail_.removeAt(trail_.size() - boxes);
+    if (trail_.size() > 12) trail_.removeFirst();
   }
 
   TMainForm& main_;
@@ -228,6 +325,9 @@ class RandomHands {
   QList<QPointer<QWidget>> busy_in_;
   Handler finished_;
   QStringList trail_;
+  int answers_in_a_row_ = 0;
+  Watchdog watchdog_;
+  QObject late_;
 };
 
 class RandomHandsTest : public testing::TestWithParam<int> {};
@@ -250,15 +350,18 @@ TEST_P(RandomHandsTest, BreakNothing) {
 
   AppContext& admin = office.LogIn("ADMIN");
   {
+    std::optional<RandomHands> hands;
     TMainForm main(admin);
     main.Start();
     Activate(main);
-    RandomHands hands(main, scratch.Location(), Setting("VANTOREL_RANDOM_SEED", 1));
-    hands.Run(Setting("VANTOREL_RANDOM_STEPS", 1500));
+    hands.emplace(main, scratch.Location(), Setting("VANTOREL_RANDOM_SEED", 1));
+    hands->Run(Setting("VANTOREL_RANDOM_STEPS", 1500));
+    hands->KeepAnswering();
     main.hide();
-    std::cout << hands.FormsSeen.size() << " forms: "
-              << QStringList(hands.FormsSeen.begin(), hands.FormsSeen.end()).join(' ').toStdString()
-              << '\n';
+    std::cout
+        << hands->FormsSeen.size() << " forms: "
+        << QStringList(hands->FormsSeen.begin(), hands->FormsSeen.end()).join(' ').toStdString()
+        << '\n';
   }
   ExpectSoundTables(admin);
   QDir::setCurrent(QDir::tempPath());
