@@ -250,15 +250,20 @@ TEST_F(DeliveriesTest, TheCouriersListIsPrintedFromTheRowsInView) {
   EXPECT_EQ(Jobs(form).ShownTexts(), jobs);
 }
 
-// However many fields hold text that cannot be read, one refusal is shown at a time; the field
-// keeps the focus and the record its edit, so that the user can mend it.
-TEST_F(DeliveriesTest, UnreadableFieldsAreRefusedOneAtATime) {
-  AddJob(10, 12);
-  TMainForm& main = Start();
+// A job's From time holds text that is no time, and the Deliveries window is in front.
+QWidget& TypeUnreadableTime(TMainForm& main) {
   Click(main, "CourrierButton");
   QWidget& form = *main.Window(Application::Courrier);
   Click(form, "R_TIMEFROM");
   Type("99999999999A");
+  return form;
+}
+
+// However many fields hold text that cannot be read, one refusal is shown at a time; the field
+// keeps the focus and the record its edit, so that the user can mend it.
+TEST_F(DeliveriesTest, UnreadableFieldsAreRefusedOneAtATime) {
+  AddJob(10, 12);
+  QWidget& form = TypeUnreadableTime(Start());
   // A quick hand is in the date before the refusal of the time opens.
   QWidget& date = Find(form, "R_DATEFROM");
   SendMouse(date, QEvent::MouseButtonPress, {5, 5});
@@ -285,10 +290,7 @@ TEST_F(DeliveriesTest, UnreadableFieldsAreRefusedOneAtATime) {
 TEST_F(DeliveriesTest, AnUnreadableFieldKeepsTheFocusWhenAnotherWindowIsCalled) {
   AddJob(10, 12);
   TMainForm& main = Start();
-  Click(main, "CourrierButton");
-  QWidget& form = *main.Window(Application::Courrier);
-  Click(form, "R_TIMEFROM");
-  Type("99999999999A");
+  QWidget& form = TypeUnreadableTime(main);
   ExpectMessage(Msg::BadTime);
   Click(main, "PeopleButton");
   EXPECT_TRUE(Find(form, "R_TIMEFROM").hasFocus());
