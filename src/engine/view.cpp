@@ -35,12 +35,18 @@ class Reading {
     const bool forward = direction == Direction::Forward;
 
     const TagTree::Visitor visit_place = [&](const Place& place) {
-      if (forward ? place > last : place < first) return false;
+      if (forward ? place > last : place < first) {
+        // Under a damaged key, the entry that ends the range could belong in it.
+        if (tag_ != nullptr) RecordAt(place);
+        return false;
+      }
       std::string record = RecordAt(place);
       return !Admits(record) || visit({place, std::move(record), table_.Generation()});
     };
     if (tag_ != nullptr) {
-      return table_.Index().TreeOf(*tag_).Scan(forward ? first : last, direction, visit_place);
+      // So could the entry just before the range, which the descent passed over.
+      return table_.Index().TreeOf(*tag_).Scan(forward ? first : last, direction, visit_place,
+                                               [&](const Place& place) { RecordAt(place); });
     }
     const RecordNumber count = table_.RecordCount();
     RecordNumber number = forward ? std::max(first.record, 1U) : std::min(last.record, count);
@@ -64,11 +70,12 @@ class Reading {
     return {std::move(key), record};
   }
 
+  // Through a tag, only a record that carries the entry's key, and that the tag holds.
   std::string RecordAt(const Place& place) const {
     if (tag_ == nullptr) return table_.ReadRecord(place.record);
     if (place.record >= 1 && place.record <= table_.RecordCount()) {
       std::string record = table_.ReadRecord(place.record);
-      if (tag_->KeyOf(record) == place.key) return record;
+      if (tag_->KeyOf(record) == place.key && tag_->Holds(record)) return record;
     }
     table_.Index().Nodes().Damaged("it does not agree with its table");
   }
