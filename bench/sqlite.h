@@ -9,9 +9,9 @@
 #include "base/error.h"
 #include "base/paths.h"
 
-// The yardstick, flushed at every commit (synchronous FULL). By default it keeps a rollback journal,
-// which is what a shared network folder allows; a write-ahead log needs memory that all its users
-// share, so only one computer's.
+// The yardstick, flushed at every commit (synchronous FULL). By default it keeps a rollback
+// journal, which is what a shared network folder allows; a write-ahead log needs memory that all
+// its users share, so only one computer's.
 namespace vantorel::bench {
 
 class Sqlite {
@@ -23,7 +23,8 @@ class Sqlite {
     const int result = sqlite3_open(file.c_str(), &opened);
     connection_.reset(opened);
     Check(result);
-    Run(journal == Journal::WriteAhead ? "PRAGMA journal_mode = WAL" : "PRAGMA journal_mode = DELETE");
+    Run(journal == Journal::WriteAhead ? "PRAGMA journal_mode = WAL"
+                                       : "PRAGMA journal_mode = DELETE");
     Run("PRAGMA synchronous = FULL");
   }
 

@@ -181,8 +181,8 @@ class Theirs {
 
  private:
   static Path EmptyFile(const std::string& name, Sqlite::Journal journal) {
-    Path file = ScratchFolder() / (name + (journal == Sqlite::Journal::WriteAhead ? "_WAL" : "") +
-                                   ".SQLITE");
+    Path file = ScratchFolder() /
+                (name + (journal == Sqlite::Journal::WriteAhead ? "_WAL" : "") + ".SQLITE");
     for (const char* end : {"", "-wal", "-shm"}) RemoveFile(file.string() + end);
     return file;
   }
@@ -237,7 +237,8 @@ const Figure kReindex("reindex", [] { return Compare(&Ours::Reindex, &Theirs::Re
 const Figure kBulk("bulk", [] { return Bulk(Sqlite::Journal::Rollback); });
 // The same against SQLite with a write-ahead log on the local disk, which a shared folder cannot
 // have.
-const Figure kSeekWal("seek_wal", [] { return Compare(&Ours::Seek, &Theirs::Seek, 15, 5000, kWal); });
+const Figure kSeekWal("seek_wal",
+                      [] { return Compare(&Ours::Seek, &Theirs::Seek, 15, 5000, kWal); });
 const Figure kWalkWal("walk_wal", [] { return Compare(&Ours::Walk, &Theirs::Walk, 7, 1, kWal); });
 const Figure kSaveWal("save_wal",
                       [] { return Compare(&Ours::Insert, &Theirs::Insert, 15, 40, kWal); });

@@ -46,6 +46,7 @@ bool IndexFile::IsCurrentFor(const TableHeader& table) const {
 
 uint32_t IndexFile::StoredRootsChecksum() const {
   std::vector<mdx::TreeRoot> roots;
+  roots.reserve(roots_.size());
   for (const Root& root : roots_) roots.push_back(root.stored);
   return mdx::RootsChecksum(roots);
 }

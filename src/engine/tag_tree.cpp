@@ -140,9 +140,9 @@ std::optional<TagTree::Split> TagTree::InsertBelow(PageNumber page, const Place&
                                                    const Bounds& bounds) {
   const Node& node = NodeAt(page, depth, bounds);
   const size_t slot = SlotFor(node, entry, depth, bounds);
-  const auto split = node.leaf ? std::nullopt
-                               : InsertBelow(node.links[slot], entry, depth + 1,
-                                             bounds.Child(node, slot));
+  const auto split =
+      node.leaf ? std::nullopt
+                : InsertBelow(node.links[slot], entry, depth + 1, bounds.Child(node, slot));
   if (!node.leaf && !split) return {};
   Node& changed = nodes_.Change(page, format_);
   if (split) {

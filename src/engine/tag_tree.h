@@ -61,7 +61,7 @@ class TagTree {
   };
   // What a node's parents say of its keys; nothing at an edge of the tree.
   struct Bounds {
-    std::optional<std::string_view> low;  // no key of the node is less
+    std::optional<std::string_view> low;   // no key of the node is less
     std::optional<std::string_view> high;  // the last key under the node
     Bounds Child(const Node& parent, size_t slot) const;
   };
@@ -93,8 +93,8 @@ class TagTree {
   void JoinChildren(Node& parent, size_t left);
   bool ScanBelow(PageNumber page, const Place* from, Direction direction, const Visitor& visit,
                  int depth, const Bounds& bounds, Sides sides, const Checker& neighbour);
-  void PassOver(const Node& leaf, size_t first, const Place& from, bool forward,
-                const Sides& sides, const Checker& neighbour);
+  void PassOver(const Node& leaf, size_t first, const Place& from, bool forward, const Sides& sides,
+                const Checker& neighbour);
   void RequireEdges(const Node& leaf, const Sides& sides);
   int CheckBelow(PageNumber page, int depth, const Bounds& bounds);
 

@@ -2,10 +2,10 @@
 // VANTOREL_FUZZ_TABLE names a file, an input whose table is that file's bytes is held to the rows
 // that the table calls for (UseDamagedTable). The seeded test writes such a table and a corpus:
 //
-//   VANTOREL_FUZZ_CORPUS=CORPUS VANTOREL_FUZZ_RUNS=2000 build/bin/engine_tests --gtest_filter='*Damaged*'
-//   CXX=clang++ CXXFLAGS=-fsanitize=fuzzer-no-link cmake --preset sanitizers -B build-fuzz
-//   ninja -C build-fuzz engine_fuzzer
-//   VANTOREL_FUZZ_TABLE=CORPUS/TABLE.DBF build-fuzz/bin/engine_fuzzer CORPUS
+//   VANTOREL_FUZZ_CORPUS=CORPUS VANTOREL_FUZZ_RUNS=2000 build/bin/engine_tests
+//   --gtest_filter='*Damaged*' CXX=clang++ CXXFLAGS=-fsanitize=fuzzer-no-link cmake --preset
+//   sanitizers -B build-fuzz ninja -C build-fuzz engine_fuzzer VANTOREL_FUZZ_TABLE=CORPUS/TABLE.DBF
+//   build-fuzz/bin/engine_fuzzer CORPUS
 #include <unistd.h>
 
 #include <cstdlib>

@@ -72,8 +72,9 @@ TEST_F(DamagedKeysTest, ABranchKeyThatIsWrongGivesNoOtherRow) {
   ReplaceFile(index_path, With(first, lowered));
   const View by_name{boris.Open(path), "NAME"};
   EXPECT_THAT([&] { by_name.CountRows(); },
-              FailsWith(Fault::Damaged, "SAMPLE.MDX is damaged: a branch has a wrong key. Rebuild "
-                                        "the indexes of its table"));
+              FailsWith(Fault::Damaged,
+                        "SAMPLE.MDX is damaged: a branch has a wrong key. Rebuild "
+                        "the indexes of its table"));
 
   int noticed = 0, cases = 0;
   for (const Key& key : branch_keys) {
@@ -102,8 +103,9 @@ TEST_F(DamagedKeysTest, ALeafKeyThatIsWrongGivesNoOtherRow) {
   EXPECT_EQ(noticed, cases);
 
   // A seek of a record whose key is now a little less finds the damage, not the next record.
-  const Key& key = *std::ranges::find_if(leaf_keys.begin() + 100, leaf_keys.end(),
-                                         [&](const Key& key) { return CloseKey(key, true).has_value(); });
+  const Key& key =
+      *std::ranges::find_if(leaf_keys.begin() + 100, leaf_keys.end(),
+                            [&](const Key& key) { return CloseKey(key, true).has_value(); });
   ReplaceFile(index_path, With(key, *CloseKey(key, true)));
   const RecordNumber number = Get32(sound, key.at - 4);
   const View by_name{boris.Open(path), "NAME"};

@@ -97,24 +97,24 @@ class Judge {
     };
     if (exact_) {
       test::Require(std::ranges::equal(found, expected, same),
-                    read + " gives the rows of a sound index: " + Describe(found) +
-                        " instead of " + Describe(expected));
+                    read + " gives the rows of a sound index: " + Describe(found) + " instead of " +
+                        Describe(expected));
       return;
     }
     for (size_t i = 0; i < found.size(); ++i) {
       const auto at = [](const Row& row) { return row.place; };
       const auto row = std::ranges::lower_bound(truth_, found[i].place, {}, at);
       test::Require(row != truth_.end() && same(*row, found[i]), read + " gives true rows");
-      test::Require(i == 0 || (found[i - 1].place < found[i].place) ==
-                                  (direction == Direction::Forward),
-                    read + " gives rows in order");
+      test::Require(
+          i == 0 || (found[i - 1].place < found[i].place) == (direction == Direction::Forward),
+          read + " gives rows in order");
     }
   }
 
   void Require(const std::optional<Row>& found, const std::optional<Row>& expected,
                const std::string& read) const {
-    Require(found ? Rows{*found} : Rows{}, expected ? Rows{*expected} : Rows{},
-            Direction::Forward, read);
+    Require(found ? Rows{*found} : Rows{}, expected ? Rows{*expected} : Rows{}, Direction::Forward,
+            read);
   }
 
  private:
@@ -206,7 +206,8 @@ int ReadThroughTag(const std::shared_ptr<TableFile>& table, const TagDef& defini
       return rows;
     };
     attempt([&] {
-      judge->Require(view.Find(values), First(up_to(Expected(truth, low, Direction::Forward, 1), high)),
+      judge->Require(view.Find(values),
+                     First(up_to(Expected(truth, low, Direction::Forward, 1), high)),
                      "a seek" + where);
     });
     attempt([&] {
@@ -228,8 +229,8 @@ int ReadThroughTag(const std::shared_ptr<TableFile>& table, const TagDef& defini
 std::vector<Key> KeysOf(const std::string& index) {
   std::vector<Key> keys;
   std::string tag;
-  const std::function<void(PageNumber, size_t, size_t)> visit = [&](PageNumber page,
-                                                                     size_t length, size_t item) {
+  const std::function<void(PageNumber, size_t, size_t)> visit = [&](PageNumber page, size_t length,
+                                                                    size_t item) {
     const size_t block = page * kPageSize;
     const size_t count = Get32(index, block);
     const bool branch = Get32(index, block + 8 + count * item) != 0;
@@ -274,7 +275,8 @@ int UseDamagedTable(const Path& folder, std::string_view table, std::string_view
     for (const TagDef& tag : tags) {
       attempt([&] {
         errors += ReadThroughTag(file, tag, "FUZZ.", 7, sound_table);
-        for (const Row& row : View{.table = file, .tag = tag.name}.Read({}, Direction::Forward, 64)) {
+        for (const Row& row :
+             View{.table = file, .tag = tag.name}.Read({}, Direction::Forward, 64)) {
           for (const FieldDef& field : file->Fields().Fields()) ReadValue(row.bytes, field);
         }
       });

@@ -72,7 +72,8 @@ TEST_F(SampleTableTest, ADamagedTableGivesSoundRowsOrAnErrorThatNamesIt) {
   ASSERT_GT(std::ranges::count_if(keys, &Key::in_branch), 20);
 
   const QString corpus = qEnvironmentVariable("VANTOREL_FUZZ_CORPUS");
-  if (!corpus.isEmpty()) std::ofstream(Path(corpus.toStdString()) / "TABLE.DBF", std::ios::binary) << table;
+  if (!corpus.isEmpty())
+    std::ofstream(Path(corpus.toStdString()) / "TABLE.DBF", std::ios::binary) << table;
   const int first = qEnvironmentVariableIntValue("VANTOREL_FUZZ_FIRST");
   const int runs = std::max(200, qEnvironmentVariableIntValue("VANTOREL_FUZZ_RUNS"));
   int noticed = 0;
