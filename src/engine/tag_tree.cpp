@@ -242,8 +242,9 @@ bool TagTree::ScanBelow(PageNumber page, const Place* from, Direction direction,
   return true;
 }
 
-// The leaf that a descent lands in follows the leaf before it and precedes the one after it, by
-// record too where their keys are equal: a leaf written over another with keys alike shows here.
+// A leaf that a descent lands in, when all its keys are equal, follows the leaf before it and
+// precedes the one after it by record too: only a leaf written over by another of the same tag
+// and keys passes its parent's bounds, and it shows here.
 void TagTree::RequireEdges(const Node& leaf, const Sides& sides) {
   const auto precedes = [&](const Node& a, size_t i, const Node& b, size_t j) {
     const int order = a.Key(i).compare(b.Key(j));
@@ -251,7 +252,7 @@ void TagTree::RequireEdges(const Node& leaf, const Sides& sides) {
       nodes_.Damaged("its keys are out of order");
     }
   };
-  if (leaf.links.empty()) return;
+  if (leaf.links.empty() || leaf.Key(0) != leaf.Key(leaf.KeyCount() - 1)) return;
   if (sides.before.page != 0) {
     const Node& before = EdgeLeaf(sides.before, true);
     precedes(before, before.links.size() - 1, leaf, 0);
