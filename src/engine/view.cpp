@@ -22,8 +22,16 @@ class Reading {
   }
 
   // Just before, or just after, all keys that begin with the values.
-  Place Before(const KeyValues& values) const { return Edge(values, '\x00', Place::kBeforeAll); }
-  Place After(const KeyValues& values) const { return Edge(values, '\xFF', Place::kAfterAll); }
+  Place Before(const KeyValues& values) const { return Edges(values).first; }
+  Place After(const KeyValues& values) const { return Edges(values).second; }
+  std::pair<Place, Place> Edges(const KeyValues& values) const {
+    if (tag_ == nullptr && values.empty()) return {{{}, Place::kBeforeAll}, {{}, Place::kAfterAll}};
+    std::string before = RequireTag().PrefixFor(values);
+    std::string after = before;
+    before.resize(tag_->Format().length, '\x00');
+    after.resize(tag_->Format().length, '\xFF');
+    return {{std::move(before), Place::kBeforeAll}, {std::move(after), Place::kAfterAll}};
+  }
 
   // Visits the view's rows between two places; `visit` returns false to stop.
   void Walk(const std::optional<Place>& low, const std::optional<Place>& high, Direction direction,
@@ -63,13 +71,6 @@ class Reading {
   }
 
  private:
-  Place Edge(const KeyValues& values, char padding, RecordNumber record) const {
-    if (tag_ == nullptr && values.empty()) return {{}, record};
-    std::string key = RequireTag().PrefixFor(values);
-    key.resize(tag_->Format().length, padding);
-    return {std::move(key), record};
-  }
-
   // Through a tag, only a record that carries the entry's key, and that the tag holds.
   std::string RecordAt(const Place& place) const {
     if (tag_ == nullptr) return table_.ReadRecord(place.record);
@@ -145,12 +146,12 @@ std::vector<Row> View::Read(const std::optional<Place>& from, Direction directio
 
 std::optional<Row> View::Find(const KeyValues& values) const {
   const Reading reading(*this);
-  const Place low = reading.Before(values);
+  const auto [low, high] = reading.Edges(values);
   for (size_t i = 0; i < values.size(); ++i) {
     const auto* text = std::get_if<std::string>(&values[i]);
     if (text && TrimRight(*text).size() > reading.RequireTag().KeyFields()[i].width) return {};
   }
-  return reading.FirstBetween(low, reading.After(values));
+  return reading.FirstBetween(low, high);
 }
 
 std::optional<Row> View::FindNearest(const KeyValues& values) const {
