@@ -9,16 +9,23 @@
 #include "base/error.h"
 #include "base/paths.h"
 
-// The yardstick, with its default settings: a rollback journal, flushed at every commit.
+// The yardstick, flushed at every commit (synchronous FULL). By default it keeps a rollback
+// journal, which is what a shared network folder allows; a write-ahead log needs memory that all
+// its users share, so only one computer's.
 namespace vantorel::bench {
 
 class Sqlite {
  public:
-  explicit Sqlite(const Path& file) {
+  enum class Journal { Rollback, WriteAhead };
+
+  explicit Sqlite(const Path& file, Journal journal = Journal::Rollback) {
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.c_str(), &opened);
     connection_.reset(opened);
     Check(result);
+    Run(journal == Journal::WriteAhead ? "PRAGMA journal_mode = WAL"
+                                       : "PRAGMA journal_mode = DELETE");
+    Run("PRAGMA synchronous = FULL");
   }
 
   void Run(const std::string& sql) {

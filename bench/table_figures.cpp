@@ -125,7 +125,8 @@ class Ours {
 
 class Theirs {
  public:
-  explicit Theirs(const std::string& name) : database_(EmptyFile(name)) {
+  Theirs(const std::string& name, Sqlite::Journal journal)
+      : database_(EmptyFile(name, journal), journal) {
     std::string columns, parameters;
     for (const engine::FieldDef& field : kFields.Fields()) {
       columns += "," + field.name + (field.type == FieldType::Text ? " TEXT" : " INTEGER");
@@ -179,9 +180,10 @@ class Theirs {
   void Reindex() { database_.Run("REINDEX company"); }
 
  private:
-  static Path EmptyFile(const std::string& name) {
-    Path file = ScratchFolder() / (name + ".SQLITE");
-    RemoveFile(file);
+  static Path EmptyFile(const std::string& name, Sqlite::Journal journal) {
+    Path file = ScratchFolder() /
+                (name + (journal == Sqlite::Journal::WriteAhead ? "_WAL" : "") + ".SQLITE");
+    for (const char* end : {"", "-wal", "-shm"}) RemoveFile(file.string() + end);
     return file;
   }
 
@@ -197,29 +199,50 @@ class Theirs {
 };
 
 // Both sides with all the companies; the figures that need no fresh ones share them.
-template <typename Side>
-Side& Filled() {
-  static Side side("FILLED");
+Ours& FilledOurs() {
+  static Ours side("FILLED");
   [[maybe_unused]] static const bool kOnce = (side.Fill(), true);
   return side;
 }
 
-Result Compare(void (Ours::*ours)(), void (Theirs::*theirs)(), int turns, int calls = 1) {
-  return Measure({std::bind_front(ours, &Filled<Ours>())},
-                 {std::bind_front(theirs, &Filled<Theirs>())}, turns, calls);
+Theirs& FilledTheirs(Sqlite::Journal journal) {
+  static Theirs rollback("FILLED", Sqlite::Journal::Rollback);
+  static Theirs write_ahead("FILLED", Sqlite::Journal::WriteAhead);
+  Theirs& side = journal == Sqlite::Journal::WriteAhead ? write_ahead : rollback;
+  static bool filled[2] = {};
+  if (!std::exchange(filled[journal == Sqlite::Journal::WriteAhead], true)) side.Fill();
+  return side;
 }
+
+Result Compare(void (Ours::*ours)(), void (Theirs::*theirs)(), int turns, int calls = 1,
+               Sqlite::Journal journal = Sqlite::Journal::Rollback) {
+  return Measure({std::bind_front(ours, &FilledOurs())},
+                 {std::bind_front(theirs, &FilledTheirs(journal))}, turns, calls);
+}
+
+Result Bulk(Sqlite::Journal journal) {
+  CompanyNumber(0);
+  std::optional<Ours> ours;
+  std::optional<Theirs> theirs;
+  return Measure({[&] { ours->Fill(); }, [&] { ours.emplace("BULK"); }},
+                 {[&] { theirs->Fill(); }, [&] { theirs.emplace("BULK", journal); }}, 5);
+}
+
+constexpr Sqlite::Journal kWal = Sqlite::Journal::WriteAhead;
 
 const Figure kSeek("seek", [] { return Compare(&Ours::Seek, &Theirs::Seek, 15, 5000); });
 const Figure kWalk("walk", [] { return Compare(&Ours::Walk, &Theirs::Walk, 7); });
 const Figure kSave("save", [] { return Compare(&Ours::Insert, &Theirs::Insert, 15, 40); });
 const Figure kReindex("reindex", [] { return Compare(&Ours::Reindex, &Theirs::Reindex, 7); });
-const Figure kBulk("bulk", [] {
-  CompanyNumber(0);
-  std::optional<Ours> ours;
-  std::optional<Theirs> theirs;
-  return Measure({[&] { ours->Fill(); }, [&] { ours.emplace("BULK"); }},
-                 {[&] { theirs->Fill(); }, [&] { theirs.emplace("BULK"); }}, 5);
-});
+const Figure kBulk("bulk", [] { return Bulk(Sqlite::Journal::Rollback); });
+// The same against SQLite with a write-ahead log on the local disk, which a shared folder cannot
+// have.
+const Figure kSeekWal("seek_wal",
+                      [] { return Compare(&Ours::Seek, &Theirs::Seek, 15, 5000, kWal); });
+const Figure kWalkWal("walk_wal", [] { return Compare(&Ours::Walk, &Theirs::Walk, 7, 1, kWal); });
+const Figure kSaveWal("save_wal",
+                      [] { return Compare(&Ours::Insert, &Theirs::Insert, 15, 40, kWal); });
+const Figure kBulkWal("bulk_wal", [] { return Bulk(kWal); });
 
 }  // namespace
 }  // namespace vantorel::bench

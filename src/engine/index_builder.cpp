@@ -85,19 +85,24 @@ void BuildIndex(Replacement& index, const TableHeader& header, const std::vector
   const size_t tags_at = mdx::kHeaderSize + mdx::Journal::AreaSize(header.RecordSize());
   std::string front(tags_at + tags.size() * kBlockSize, '\0');
   PageNumber next_page = front.size() / kPageSize;
+  std::vector<mdx::TreeRoot> roots;
   for (size_t i = 0; i < compiled.size(); ++i) {
-    const KeyFormat& format = compiled[i].Format();
+    KeyFormat format = compiled[i].Format();
+    format.owner = (tags_at + i * kBlockSize) / kPageSize;
     std::string blocks;
     Level level = AppendNodes(Sorted(entries[i], format.length), format, true, next_page, blocks);
-    while (level.links.size() > 1) level = AppendNodes(level, format, false, next_page, blocks);
+    int levels = entries[i].links.empty() ? 0 : 1;
+    for (; level.links.size() > 1; ++levels) {
+      level = AppendNodes(level, format, false, next_page, blocks);
+    }
     index.Write(next_page * kPageSize, blocks);
     next_page += blocks.size() / kPageSize;
-    PutText(front, tags_at + i * kBlockSize,
-            mdx::TagHeader(compiled[i], level.links.front(), !entries[i].links.empty()));
+    roots.push_back({level.links.front(), levels});
+    PutText(front, tags_at + i * kBlockSize, mdx::TagHeader(compiled[i], roots.back()));
     entries[i] = {};
   }
   PutText(front, 0, mdx::FileHeader(index.Target(), compiled, tags_at / kPageSize, next_page));
-  PutText(front, mdx::kMarkAt, mdx::Mark::For(header).Bytes());
+  PutText(front, mdx::kMarkAt, mdx::Mark::For(header, mdx::RootsChecksum(roots)).Bytes());
   index.Append(front);
   index.Flush();
 }

@@ -26,16 +26,29 @@ IndexFile::IndexFile(const Path& path, const Schema& schema) : file_(OpenIndex(p
       throw Error(path.string() + ": " + error.what() + " Rebuild the indexes of its table.",
                   Fault::Damaged);
     }
-    roots_.push_back({stored.header_page, stored.root});
+    roots_.push_back({stored.header_page, stored.root, stored.root});
   }
   const std::string header = file_.Read(0, mdx::kMarkAt);
   nodes_.emplace(file_, Get32(header, mdx::kPageCountAt), Get32(header, mdx::kFirstFreeAt));
 }
 
 bool IndexFile::IsCurrentFor(const TableHeader& table) const {
-  if (mdx::Mark::ReadFrom(file_) != mdx::Mark::For(table)) return false;
+  const std::optional<mdx::Mark> mark = mdx::Mark::ReadFrom(file_);
+  const mdx::Mark expected = mdx::Mark::For(table, StoredRootsChecksum());
+  if (!mark || mark->WithRoots(expected.roots_checksum) != expected) return false;
+  // The save that the mark is of left other roots, so a tag's header has changed since.
+  if (mark->roots_checksum != expected.roots_checksum) {
+    nodes_->Damaged("a tag's root is not the one that its last save left");
+  }
   if (nodes_->PageCount() * kPageSize > file_.Size()) nodes_->Damaged("it ends too early");
   return true;
+}
+
+uint32_t IndexFile::StoredRootsChecksum() const {
+  std::vector<mdx::TreeRoot> roots;
+  roots.reserve(roots_.size());
+  for (const Root& root : roots_) roots.push_back(root.stored);
+  return mdx::RootsChecksum(roots);
 }
 
 std::vector<TagDef> IndexFile::Definitions() const {
@@ -54,7 +67,10 @@ const Tag& IndexFile::TagNamed(std::string_view name) const {
 }
 
 TagTree IndexFile::TreeOf(const Tag& tag) {
-  return {*nodes_, tag.Format(), roots_[&tag - tags_.data()].page};
+  Root& root = roots_[&tag - tags_.data()];
+  KeyFormat format = tag.Format();
+  format.owner = root.header_page;
+  return {*nodes_, format, root.now.page, root.now.levels};
 }
 
 void IndexFile::Update(RecordNumber number, std::string_view old_record,
@@ -65,15 +81,8 @@ void IndexFile::Update(RecordNumber number, std::string_view old_record,
     if (!old_record.empty() && tag.Holds(old_record)) before = Place{tag.KeyOf(old_record), number};
     if (tag.Holds(new_record)) after = Place{tag.KeyOf(new_record), number};
     if (before == after) continue;
-
-    Root& root = roots_[i];
-    const auto root_state = [&] {
-      return std::pair(root.page, nodes_->Read(root.page, tag.Format()).links.empty());
-    };
-    const auto old_state = root_state();
     if (before) TreeOf(tag).Remove(*before);
     if (after) TreeOf(tag).Insert(*after);
-    if (root_state() != old_state) root.changed = true;
   }
 }
 
@@ -85,9 +94,9 @@ void IndexFile::WriteChanges() {
   nodes_->WriteOtherBlocks();
   for (size_t i = 0; i < tags_.size(); ++i) {
     Root& root = roots_[i];
-    if (!std::exchange(root.changed, false)) continue;
-    const bool has_keys = !nodes_->Read(root.page, tags_[i].Format()).links.empty();
-    file_.Write(root.header_page * kPageSize, mdx::TagHeader(tags_[i], root.page, has_keys));
+    if (root.now == root.stored) continue;
+    file_.Write(root.header_page * kPageSize, mdx::TagHeader(tags_[i], root.now));
+    root.stored = root.now;
   }
   std::string space(8, '\0');
   Put32(space, 0, nodes_->PageCount());
@@ -96,7 +105,7 @@ void IndexFile::WriteChanges() {
 }
 
 void IndexFile::WriteMark(const TableHeader& table) {
-  file_.Write(mdx::kMarkAt, mdx::Mark::For(table).Bytes());
+  file_.Write(mdx::kMarkAt, mdx::Mark::For(table, StoredRootsChecksum()).Bytes());
 }
 
 }  // namespace vantorel::engine

@@ -40,9 +40,11 @@ class IndexFile {
  private:
   struct Root {
     PageNumber header_page;
-    PageNumber page;
-    bool changed = false;
+    mdx::TreeRoot now;
+    mdx::TreeRoot stored;  // as the tag's header has it
   };
+
+  uint32_t StoredRootsChecksum() const;
 
   File file_;
   std::vector<Tag> tags_;

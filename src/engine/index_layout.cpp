@@ -75,15 +75,15 @@ std::vector<StoredTag> ReadTags(const File& file) {
                      Get8(block, kHasConditionAt) != 0 ? expression(kConditionAt) : "",
                      (Get8(block, kFlagsAt) & kDescending) != 0},
                     page,
-                    Get32(block, 0)});
+                    {Get32(block, 0), Get8(block, kLevelsAt)}});
   }
   return tags;
 }
 
-std::string TagHeader(const Tag& tag, PageNumber root, bool has_keys) {
+std::string TagHeader(const Tag& tag, const TreeRoot& root) {
   const KeyFormat& format = tag.Format();
   std::string block(kBlockSize, '\0');
-  Put32(block, 0, root);
+  Put32(block, 0, root.page);
   Put8(block, kFlagsAt, kPlainTag | (format.descending ? kDescending : 0));
   block[9] = static_cast<char>(format.type);
   Put16(block, 12, format.length);
@@ -92,9 +92,19 @@ std::string TagHeader(const Tag& tag, PageNumber root, bool has_keys) {
   Put16(block, 18, format.ItemSize());
   PutText(block, kKeyAt, tag.Definition().key);
   Put8(block, kHasConditionAt, tag.Definition().condition.empty() ? 0 : 1);
-  Put8(block, kHasKeysAt, has_keys ? 1 : 0);
+  Put8(block, kHasKeysAt, root.levels > 0 ? 1 : 0);
   PutText(block, kConditionAt, tag.Definition().condition);
+  Put8(block, kLevelsAt, root.levels);
   return block;
+}
+
+uint32_t RootsChecksum(const std::vector<TreeRoot>& roots) {
+  std::string bytes(roots.size() * 5, '\0');
+  for (size_t i = 0; i < roots.size(); ++i) {
+    Put32(bytes, i * 5, roots[i].page);
+    Put8(bytes, i * 5 + 4, roots[i].levels);
+  }
+  return Crc32(bytes);
 }
 
 std::string FileHeader(const Path& table, const std::vector<Tag>& tags, PageNumber first_tag_page,
@@ -128,14 +138,16 @@ std::string FileHeader(const Path& table, const std::vector<Tag>& tags, PageNumb
   return header;
 }
 
-Mark Mark::For(const TableHeader& table) {
-  return {table.Stamp(), table.RecordCount(), table.Bytes().size(), Crc32(table.Bytes())};
+Mark Mark::For(const TableHeader& table, uint32_t roots_checksum) {
+  return {table.Stamp(), table.RecordCount(), table.Bytes().size(), Crc32(table.Bytes()),
+          roots_checksum};
 }
 
 std::optional<Mark> Mark::ReadFrom(const File& file) {
   const std::string bytes = file.ReadUpTo(kMarkAt, kMarkSize);
   if (!bytes.starts_with(kSignature) || !IsSealed(bytes, kMarkSize)) return {};
-  return Mark{Get32(bytes, 8), Get32(bytes, 12), Get32(bytes, 16), Get32(bytes, 20)};
+  return Mark{Get32(bytes, 8), Get32(bytes, 12), Get32(bytes, 16), Get32(bytes, 20),
+              Get32(bytes, 24)};
 }
 
 std::string Mark::Bytes() const {
@@ -145,6 +157,7 @@ std::string Mark::Bytes() const {
   Put32(bytes, 12, record_count);
   Put32(bytes, 16, header_size);
   Put32(bytes, 20, header_checksum);
+  Put32(bytes, 24, roots_checksum);
   return Sealed(std::move(bytes));
 }
 

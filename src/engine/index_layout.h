@@ -13,32 +13,50 @@ namespace vantorel::engine::mdx {
 
 inline constexpr size_t kHeaderSize = 4 * kPageSize;
 inline constexpr size_t kTableNameAt = 4, kTableNameSize = 16, kPageCountAt = 32, kFirstFreeAt = 36,
-                        kMarkAt = 64, kMarkSize = 28;
-inline constexpr size_t kHasKeysAt = 246;  // in a tag's header, which begins with its root
+                        kMarkAt = 64, kMarkSize = 32;
+// In a tag's header, which begins with its root.
+inline constexpr size_t kHasKeysAt = 246, kLevelsAt = 1020;
 
 Path PathBeside(const Path& table);
 std::string TableName(const Path& table);
 
+// Where a tag's tree begins, and how many levels it has: 0 while it holds no keys.
+struct TreeRoot {
+  PageNumber page = 0;
+  int levels = 0;
+
+  bool operator==(const TreeRoot&) const = default;
+};
+
 struct StoredTag {
   TagDef definition;
   PageNumber header_page = 0;
-  PageNumber root = 0;
+  TreeRoot root;
 };
 
 // Reads any program's index; throws when it is damaged or has a kind of tag that we do not keep.
 std::vector<StoredTag> ReadTags(const File& file);
-std::string TagHeader(const Tag& tag, PageNumber root, bool has_keys);
+std::string TagHeader(const Tag& tag, const TreeRoot& root);
+// What our mark holds of the tags' roots, in the order of their slots.
+uint32_t RootsChecksum(const std::vector<TreeRoot>& roots);
 std::string FileHeader(const Path& table, const std::vector<Tag>& tags, PageNumber first_tag_page,
                        PageNumber page_count);
 
-// Our mark in the header: the state of the table that the index was last brought up to.
+// Our mark in the header: the state of the table that the index was last brought up to, and the
+// roots of its tags as that save left them.
 struct Mark {
   uint32_t stamp = 0;
   RecordNumber record_count = 0;
   size_t header_size = 0;
   uint32_t header_checksum = 0;
+  uint32_t roots_checksum = 0;
 
-  static Mark For(const TableHeader& table);
+  static Mark For(const TableHeader& table, uint32_t roots_checksum);
+  Mark WithRoots(uint32_t checksum) const {
+    Mark mark = *this;
+    mark.roots_checksum = checksum;
+    return mark;
+  }
   static std::optional<Mark> ReadFrom(const File& file);  // nothing in another program's index
   std::string Bytes() const;
   bool operator==(const Mark&) const = default;

@@ -35,17 +35,27 @@ std::string KeyFormat::NumberKey(double number) {
   key[0] = kZero;
   if (number == 0) return key;
 
+  // The shortest digits that make the number again, and the power of ten of the first. A whole
+  // number below 10^15 has its own digits, and the integer's are quicker to find.
   std::array<char, 32> text{};
-  const char* const end =
-      std::to_chars(text.begin(), text.end(), std::abs(number), std::chars_format::scientific).ptr;
-  const char* at = text.data();
-  for (size_t digit = 0; *at != 'e'; ++at) {
+  const double magnitude = std::abs(number);
+  const char* digits_end = nullptr;
+  int exponent = 0;
+  if (magnitude < 1e15 && magnitude == std::floor(magnitude)) {
+    digits_end = std::to_chars(text.begin(), text.end(), static_cast<uint64_t>(magnitude)).ptr;
+    exponent = static_cast<int>(digits_end - text.data()) - 1;
+  } else {
+    const char* const end =
+        std::to_chars(text.begin(), text.end(), magnitude, std::chars_format::scientific).ptr;
+    digits_end = std::find(static_cast<const char*>(text.data()), end, 'e');
+    std::from_chars(digits_end + (digits_end[1] == '+' ? 2 : 1), end, exponent);
+  }
+  size_t digit = 0;
+  for (const char* at = text.data(); at != digits_end; ++at) {
     if (*at == '.') continue;
     key[kDigitsAt + digit / 2] |= static_cast<char>((*at - '0') << (digit % 2 == 0 ? 4 : 0));
     ++digit;
   }
-  int exponent = 0;
-  std::from_chars(at + (at[1] == '+' ? 2 : 1), end, exponent);
   Put8(key, 1, std::clamp(kExponentBias + exponent + 1, 0, 255));
   key[0] = number < 0 ? kNegative : kPositive;
   if (number < 0) Invert(key, 1);

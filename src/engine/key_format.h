@@ -14,6 +14,9 @@ struct KeyFormat {
   FieldType type = FieldType::Text;
   size_t length = 0;
   bool descending = false;
+  // The page of the tag's header in its index file, which each node of the tag carries; 0 where
+  // the tag is not in a file yet.
+  uint32_t owner = 0;
 
   static constexpr size_t kNumberLength = 12;
   static constexpr size_t kDateLength = 8;

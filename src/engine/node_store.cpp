@@ -1,5 +1,6 @@
 #include "engine/node_store.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/bytes.h"
@@ -7,7 +8,7 @@
 namespace vantorel::engine {
 namespace {
 
-constexpr size_t kNextFreeAt = 4, kItemsAt = 8;
+constexpr size_t kNextFreeAt = 4, kOwnerAt = 4, kItemsAt = 8;  // a free block, a node
 constexpr PageNumber kFirstBlock = 4;
 
 }  // namespace
@@ -16,6 +17,7 @@ std::string Node::ToBlock() const {
   std::string block(kBlockSize, '\0');
   const size_t count = KeyCount();
   Put32(block, 0, count);
+  Put32(block, kOwnerAt, format.owner);
   for (size_t i = 0; i < links.size(); ++i) {
     const size_t at = kItemsAt + i * format.ItemSize();
     Put32(block, at, links[i]);
@@ -91,6 +93,7 @@ Node& NodeStore::Load(PageNumber page, const KeyFormat& format) {
   }
   const std::string block = ReadBlock(page);
   const size_t count = Get32(block, 0);
+  if (Get32(block, kOwnerAt) != format.owner) Damaged("a block of another tag is in its tree");
   if (count > format.MostKeysInNode()) Damaged("a block holds too many keys");
   Node node{format};
   node.links.reserve(count + 1);
@@ -100,12 +103,39 @@ Node& NodeStore::Load(PageNumber page, const KeyFormat& format) {
     node.links.push_back(Get32(block, at));
     node.keys += format.FromStored(std::string_view(block).substr(at + 4, format.length));
   }
-  if (const PageNumber last_child = Get32(block, kItemsAt + count * format.ItemSize())) {
+  size_t used = kItemsAt + count * format.ItemSize();
+  if (const PageNumber last_child = Get32(block, used)) {
     if (count == 0) Damaged("a branch has no key");
     node.leaf = false;
     node.links.push_back(last_child);
+    used += 4;
   }
+  RequireSound(node, block, used);
   return nodes_[page] = std::move(node);
+}
+
+// What we write holds nothing but its items, in order; anything else is damage. A leaf's entries
+// follow each other by key and then by record, and a branch's keys never fall.
+void NodeStore::RequireSound(const Node& node, std::string_view block, size_t used) const {
+  const size_t padding = node.format.ItemSize() - 4 - node.format.length;
+  const auto is_blank = [](std::string_view bytes) {
+    return bytes.find_first_not_of('\0') == std::string_view::npos;
+  };
+  bool blank = is_blank(block.substr(used));
+  for (size_t i = 0; blank && padding > 0 && i < node.KeyCount(); ++i) {
+    blank = is_blank(block.substr(kItemsAt + (i + 1) * node.format.ItemSize() - padding, padding));
+  }
+  if (!blank) Damaged("a block holds more than its keys");
+  for (size_t i = 1; i < node.KeyCount(); ++i) {
+    const int order = node.Key(i - 1).compare(node.Key(i));
+    if (order > 0 || (order == 0 && node.leaf && node.links[i - 1] >= node.links[i])) {
+      Damaged("its keys are out of order");
+    }
+  }
+  if (node.leaf) return;
+  std::vector<uint32_t> children = node.links;
+  std::ranges::sort(children);
+  if (std::ranges::adjacent_find(children) != children.end()) Damaged("a branch has a child twice");
 }
 
 void NodeStore::WriteFrom(PageNumber first) {

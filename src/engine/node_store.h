@@ -57,6 +57,7 @@ class NodeStore {
  private:
   std::string ReadBlock(PageNumber page) const;
   Node& Load(PageNumber page, const KeyFormat& format);
+  void RequireSound(const Node& node, std::string_view block, size_t used) const;
   void WriteFrom(PageNumber first);
 
   File& file_;

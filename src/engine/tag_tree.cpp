@@ -35,34 +35,51 @@ bool IsAt(const Node& leaf, size_t slot, const Place& entry) {
 
 }  // namespace
 
+TagTree::Bounds TagTree::Bounds::Child(const Node& parent, size_t slot) const {
+  Bounds child = *this;
+  if (slot > 0) child.low = parent.Key(slot - 1);
+  if (slot < parent.KeyCount()) child.high = parent.Key(slot);
+  return child;
+}
+
 void TagTree::Insert(const Place& entry) {
-  if (const auto split = InsertBelow(root_, entry, 0)) {
+  const auto split = InsertBelow(root_, entry, 0, {});
+  levels_ = std::max(levels_, 1);
+  if (split) {
     root_ = nodes_.Add({format_, false, {root_, split->right}, split->last_key});
+    ++levels_;
   }
 }
 
 void TagTree::Remove(const Place& entry) {
-  RemoveBelow(root_, entry, 0);
+  RemoveBelow(root_, entry, 0, {});
   const Node& root = NodeAt(root_, 0);
+  if (root.leaf && root.links.empty()) levels_ = 0;
   if (root.leaf || root.links.size() > 1) return;
   const PageNumber only_child = root.links.front();
   nodes_.Free(root_);
   root_ = only_child;
+  --levels_;
 }
 
-void TagTree::Scan(const Place& from, Direction direction, const Visitor& visit) {
+void TagTree::Scan(const Place& from, Direction direction, const Visitor& visit,
+                   const Checker& neighbour) {
   // Insisting on the order also ends a walk through blocks that point to each other.
   Place previous = from;
-  bool first = true;
+  bool first = true, done = false;
   const Visitor visit_in_order = [&](const Place& entry) {
     const auto order = direction == Direction::Forward ? previous <=> entry : entry <=> previous;
     if (order > 0 || (order == 0 && !first)) nodes_.Damaged("its keys are out of order");
+    if (done) return false;  // the entry after the last visited one had only to follow it
     previous = entry;
     first = false;
-    return visit(entry);
+    done = !visit(entry);
+    return true;
   };
-  ScanBelow(root_, &from, direction, visit_in_order, 0);
+  ScanBelow(root_, &from, direction, visit_in_order, 0, {}, {}, neighbour);
 }
+
+int TagTree::Check() { return CheckBelow(root_, 0, {}); }
 
 const Node& TagTree::NodeAt(PageNumber page, int depth) {
   constexpr int kDeepest = 32;
@@ -72,26 +89,60 @@ const Node& TagTree::NodeAt(PageNumber page, int depth) {
   return node;
 }
 
-Place TagTree::LastUnder(PageNumber page, int depth) {
+const Node& TagTree::NodeAt(PageNumber page, int depth, const Bounds& bounds) {
   const Node& node = NodeAt(page, depth);
-  if (!node.leaf) return LastUnder(node.links.back(), depth + 1);
-  return {std::string(node.Key(node.KeyCount() - 1)), node.links.back()};
+  if (node.links.empty() != (levels_ == 0)) {
+    nodes_.Damaged("a tag's root does not agree with its header");
+  }
+  const int leaves = std::max(levels_, 1) - 1;
+  if (depth > leaves || node.leaf != (depth == leaves)) {
+    nodes_.Damaged("its leaves are not on one level");
+  }
+  const size_t count = node.KeyCount();
+  if (count == 0) return node;  // the root of an empty tree
+  const std::string_view last = node.Key(count - 1);
+  if ((bounds.low && node.Key(0) < *bounds.low) ||
+      (bounds.high && (node.leaf ? last != *bounds.high : last > *bounds.high))) {
+    nodes_.Damaged("a branch has a wrong key");
+  }
+  return node;
 }
 
-size_t TagTree::SlotFor(const Node& node, const Place& place, int depth) {
+Place TagTree::LastUnder(PageNumber page, int depth, const Bounds* bounds) {
+  const Node& node = bounds != nullptr ? NodeAt(page, depth, *bounds) : NodeAt(page, depth);
+  if (node.leaf) return {std::string(node.Key(node.KeyCount() - 1)), node.links.back()};
+  if (bounds == nullptr) return LastUnder(node.links.back(), depth + 1, nullptr);
+  const Bounds child = bounds->Child(node, node.links.size() - 1);
+  return LastUnder(node.links.back(), depth + 1, &child);
+}
+
+const Node& TagTree::EdgeLeaf(Beside side, bool last) {
+  for (;;) {
+    const Node& node = NodeAt(side.page, side.depth, side.bounds);
+    if (node.leaf) return node;
+    const size_t slot = last ? node.links.size() - 1 : 0;
+    side = {node.links[slot], side.depth + 1, side.bounds.Child(node, slot)};
+  }
+}
+
+size_t TagTree::SlotFor(const Node& node, const Place& place, int depth, const Bounds& bounds) {
   return FirstNotBefore(0, node.KeyCount(), [&](size_t slot) {
     if (const int order = node.Key(slot).compare(place.key)) return order < 0;
     if (node.leaf) return node.links[slot] < place.record;
     // A branch has no record numbers; among equal keys the leaves must be asked.
-    return place.record != Place::kBeforeAll &&
-           LastUnder(node.links[slot], depth + 1).record < place.record;
+    if (place.record == Place::kBeforeAll) return false;
+    const Bounds child = bounds.Child(node, slot);
+    return LastUnder(node.links[slot], depth + 1, &child).record < place.record;
   });
 }
 
-std::optional<TagTree::Split> TagTree::InsertBelow(PageNumber page, const Place& entry, int depth) {
-  const Node& node = NodeAt(page, depth);
-  const size_t slot = SlotFor(node, entry, depth);
-  const auto split = node.leaf ? std::nullopt : InsertBelow(node.links[slot], entry, depth + 1);
+std::optional<TagTree::Split> TagTree::InsertBelow(PageNumber page, const Place& entry, int depth,
+                                                   const Bounds& bounds) {
+  const Node& node = NodeAt(page, depth, bounds);
+  const size_t slot = SlotFor(node, entry, depth, bounds);
+  const auto split =
+      node.leaf ? std::nullopt
+                : InsertBelow(node.links[slot], entry, depth + 1, bounds.Child(node, slot));
   if (!node.leaf && !split) return {};
   Node& changed = nodes_.Change(page, format_);
   if (split) {
@@ -115,25 +166,27 @@ std::optional<TagTree::Split> TagTree::SplitIfOverfull(Node& node) {
   return Split{std::move(last_key), nodes_.Add(std::move(right))};
 }
 
-void TagTree::RemoveBelow(PageNumber page, const Place& entry, int depth) {
-  const Node& node = NodeAt(page, depth);
-  const size_t slot = SlotFor(node, entry, depth);
+void TagTree::RemoveBelow(PageNumber page, const Place& entry, int depth, const Bounds& bounds) {
+  const Node& node = NodeAt(page, depth, bounds);
+  const size_t slot = SlotFor(node, entry, depth, bounds);
   if (node.leaf) {
     if (!IsAt(node, slot, entry)) nodes_.Damaged("it lacks a record of its table");
     return EraseItem(nodes_.Change(page, format_), slot, slot);
   }
 
   const PageNumber child_page = node.links[slot];
-  RemoveBelow(child_page, entry, depth + 1);
+  RemoveBelow(child_page, entry, depth + 1, bounds.Child(node, slot));
   const Node& child = nodes_.Read(child_page, format_);
   const size_t key_slot = std::min(slot, node.KeyCount() - 1);
   if (child.links.empty()) {
     nodes_.Free(child_page);
     return EraseItem(nodes_.Change(page, format_), key_slot, slot);
   }
+  // The child has changed, so its parent's key no longer bounds it.
   if (slot == key_slot && node.Key(slot) == entry.key) {
     nodes_.Change(page, format_)
-        .keys.replace(slot * format_.length, format_.length, LastUnder(child_page, depth + 1).key);
+        .keys.replace(slot * format_.length, format_.length,
+                      LastUnder(child_page, depth + 1, nullptr).key);
   }
   if (!child.leaf && child.links.size() == 1) JoinChildren(nodes_.Change(page, format_), key_slot);
 }
@@ -156,13 +209,24 @@ void TagTree::JoinChildren(Node& parent, size_t left) {
 }
 
 bool TagTree::ScanBelow(PageNumber page, const Place* from, Direction direction,
-                        const Visitor& visit, int depth) {
-  const Node& node = NodeAt(page, depth);
-  const size_t step = direction == Direction::Forward ? 1 : -1;
-  size_t slot = direction == Direction::Forward ? 0 : node.links.size() - 1;
+                        const Visitor& visit, int depth, const Bounds& bounds, Sides sides,
+                        const Checker& neighbour) {
+  const Node& node = NodeAt(page, depth, bounds);
+  const bool forward = direction == Direction::Forward;
+  const size_t step = forward ? 1 : -1;
+  size_t slot = forward ? 0 : node.links.size() - 1;
   if (from != nullptr) {
-    slot = SlotFor(node, *from, depth);
-    if (node.leaf && direction == Direction::Backward && !IsAt(node, slot, *from)) --slot;
+    slot = SlotFor(node, *from, depth, bounds);
+    if (node.leaf) {
+      if (!forward && !IsAt(node, slot, *from)) --slot;
+      RequireEdges(node, sides);
+      PassOver(node, slot, *from, forward, sides, neighbour);
+    } else {
+      if (slot > 0) sides.before = {node.links[slot - 1], depth + 1, bounds.Child(node, slot - 1)};
+      if (slot + 1 < node.links.size()) {
+        sides.after = {node.links[slot + 1], depth + 1, bounds.Child(node, slot + 1)};
+      }
+    }
   }
   Place entry;
   for (; slot < node.links.size(); slot += step, from = nullptr) {
@@ -170,22 +234,72 @@ bool TagTree::ScanBelow(PageNumber page, const Place* from, Direction direction,
       entry.key = node.Key(slot);
       entry.record = node.links[slot];
       if (!visit(entry)) return false;
-    } else if (!ScanBelow(node.links[slot], from, direction, visit, depth + 1)) {
+    } else if (!ScanBelow(node.links[slot], from, direction, visit, depth + 1,
+                          bounds.Child(node, slot), sides, neighbour)) {
       return false;
     }
   }
   return true;
 }
 
-int TagTree::CheckBelow(PageNumber page, int depth) {
-  const Node& node = NodeAt(page, depth);
+// A leaf that a descent lands in, when all its keys are equal, follows the leaf before it and
+// precedes the one after it by record too: only a leaf written over by another of the same tag
+// and keys passes its parent's bounds, and it shows here.
+void TagTree::RequireEdges(const Node& leaf, const Sides& sides) {
+  const auto precedes = [&](const Node& a, size_t i, const Node& b, size_t j) {
+    const int order = a.Key(i).compare(b.Key(j));
+    if (order > 0 || (order == 0 && a.links[i] >= b.links[j])) {
+      nodes_.Damaged("its keys are out of order");
+    }
+  };
+  if (leaf.links.empty() || leaf.Key(0) != leaf.Key(leaf.KeyCount() - 1)) return;
+  if (sides.before.page != 0) {
+    const Node& before = EdgeLeaf(sides.before, true);
+    precedes(before, before.links.size() - 1, leaf, 0);
+  }
+  if (sides.after.page != 0) precedes(leaf, leaf.links.size() - 1, EdgeLeaf(sides.after, false), 0);
+}
+
+// The entry on the other side of `from` goes to `neighbour`. When it has the key of `from`, its
+// record number decides whether it belongs in the scan, so it must follow the entry beyond it.
+void TagTree::PassOver(const Node& leaf, size_t first, const Place& from, bool forward,
+                       const Sides& sides, const Checker& neighbour) {
+  const Node* other = nullptr;  // the neighbouring leaf, once it is needed
+  const auto passed = [&](ptrdiff_t distance) -> std::optional<Place> {
+    const ptrdiff_t count = static_cast<ptrdiff_t>(leaf.links.size());
+    ptrdiff_t at = static_cast<ptrdiff_t>(first) + (forward ? -distance : distance);
+    const Node* in = &leaf;
+    if (at < 0 || at >= count) {
+      const Beside& side = forward ? sides.before : sides.after;
+      if (side.page == 0) return {};
+      if (other == nullptr) other = &EdgeLeaf(side, forward);
+      in = other;
+      at = forward ? at + static_cast<ptrdiff_t>(other->links.size()) : at - count;
+      if (at < 0 || at >= static_cast<ptrdiff_t>(other->links.size())) return {};
+    }
+    return Place{std::string(in->Key(at)), in->links[at]};
+  };
+  const auto follows = [&](const Place& a, const Place& b) { return forward ? a < b : a > b; };
+  const std::optional<Place> next = passed(1);
+  if (!next) return;
+  if (!follows(*next, from)) nodes_.Damaged("its keys are out of order");
+  if (neighbour) neighbour(*next);
+  if (next->key != from.key) return;
+  if (const std::optional<Place> beyond = passed(2); beyond && !follows(*beyond, *next)) {
+    nodes_.Damaged("its keys are out of order");
+  }
+}
+
+int TagTree::CheckBelow(PageNumber page, int depth, const Bounds& bounds) {
+  const Node& node = NodeAt(page, depth, bounds);
   if (node.leaf) return 1;
-  const int levels = CheckBelow(node.links.back(), depth + 1);
+  const int levels =
+      CheckBelow(node.links.back(), depth + 1, bounds.Child(node, node.links.size() - 1));
   for (size_t slot = 0; slot < node.KeyCount(); ++slot) {
-    if (CheckBelow(node.links[slot], depth + 1) != levels) {
+    if (CheckBelow(node.links[slot], depth + 1, bounds.Child(node, slot)) != levels) {
       nodes_.Damaged("its leaves are not on one level");
     }
-    if (LastUnder(node.links[slot], depth + 1).key != node.Key(slot)) {
+    if (LastUnder(node.links[slot], depth + 1, nullptr).key != node.Key(slot)) {
       nodes_.Damaged("a branch has a wrong key");
     }
   }

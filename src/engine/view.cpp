@@ -22,8 +22,16 @@ class Reading {
   }
 
   // Just before, or just after, all keys that begin with the values.
-  Place Before(const KeyValues& values) const { return Edge(values, '\x00', Place::kBeforeAll); }
-  Place After(const KeyValues& values) const { return Edge(values, '\xFF', Place::kAfterAll); }
+  Place Before(const KeyValues& values) const { return Edges(values).first; }
+  Place After(const KeyValues& values) const { return Edges(values).second; }
+  std::pair<Place, Place> Edges(const KeyValues& values) const {
+    if (tag_ == nullptr && values.empty()) return {{{}, Place::kBeforeAll}, {{}, Place::kAfterAll}};
+    std::string before = RequireTag().PrefixFor(values);
+    std::string after = before;
+    before.resize(tag_->Format().length, '\x00');
+    after.resize(tag_->Format().length, '\xFF');
+    return {{std::move(before), Place::kBeforeAll}, {std::move(after), Place::kAfterAll}};
+  }
 
   // Visits the view's rows between two places; `visit` returns false to stop.
   void Walk(const std::optional<Place>& low, const std::optional<Place>& high, Direction direction,
@@ -35,12 +43,18 @@ class Reading {
     const bool forward = direction == Direction::Forward;
 
     const TagTree::Visitor visit_place = [&](const Place& place) {
-      if (forward ? place > last : place < first) return false;
+      if (forward ? place > last : place < first) {
+        // Under a damaged key, the entry that ends the range could belong in it.
+        if (tag_ != nullptr) RecordAt(place);
+        return false;
+      }
       std::string record = RecordAt(place);
       return !Admits(record) || visit({place, std::move(record), table_.Generation()});
     };
     if (tag_ != nullptr) {
-      return table_.Index().TreeOf(*tag_).Scan(forward ? first : last, direction, visit_place);
+      // So could the entry just before the range, which the descent passed over.
+      return table_.Index().TreeOf(*tag_).Scan(forward ? first : last, direction, visit_place,
+                                               [&](const Place& place) { RecordAt(place); });
     }
     const RecordNumber count = table_.RecordCount();
     RecordNumber number = forward ? std::max(first.record, 1U) : std::min(last.record, count);
@@ -57,18 +71,12 @@ class Reading {
   }
 
  private:
-  Place Edge(const KeyValues& values, char padding, RecordNumber record) const {
-    if (tag_ == nullptr && values.empty()) return {{}, record};
-    std::string key = RequireTag().PrefixFor(values);
-    key.resize(tag_->Format().length, padding);
-    return {std::move(key), record};
-  }
-
+  // Through a tag, only a record that carries the entry's key, and that the tag holds.
   std::string RecordAt(const Place& place) const {
     if (tag_ == nullptr) return table_.ReadRecord(place.record);
     if (place.record >= 1 && place.record <= table_.RecordCount()) {
       std::string record = table_.ReadRecord(place.record);
-      if (tag_->KeyOf(record) == place.key) return record;
+      if (tag_->KeyOf(record) == place.key && tag_->Holds(record)) return record;
     }
     table_.Index().Nodes().Damaged("it does not agree with its table");
   }
@@ -138,12 +146,12 @@ std::vector<Row> View::Read(const std::optional<Place>& from, Direction directio
 
 std::optional<Row> View::Find(const KeyValues& values) const {
   const Reading reading(*this);
-  const Place low = reading.Before(values);
+  const auto [low, high] = reading.Edges(values);
   for (size_t i = 0; i < values.size(); ++i) {
     const auto* text = std::get_if<std::string>(&values[i]);
     if (text && TrimRight(*text).size() > reading.RequireTag().KeyFields()[i].width) return {};
   }
-  return reading.FirstBetween(low, reading.After(values));
+  return reading.FirstBetween(low, high);
 }
 
 std::optional<Row> View::FindNearest(const KeyValues& values) const {

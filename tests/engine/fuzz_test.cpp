@@ -1,4 +1,8 @@
-// A short, seeded run of the fuzz target. VANTOREL_FUZZ_RUNS makes it as long as you like.
+// A short, seeded run of the fuzz target. VANTOREL_FUZZ_RUNS makes it as long as you like, and
+// VANTOREL_FUZZ_FIRST starts it at another seed, so that several processes can share a long run.
+// VANTOREL_FUZZ_CORPUS names a folder to fill with inputs for engine_fuzzer (fuzz_entry.cpp).
+#include <fstream>
+
 #include "base/bytes.h"
 #include "engine/fuzz_target.h"
 #include "engine/sample_table.h"
@@ -33,25 +37,65 @@ void Damage(std::string& image, bool is_index, std::mt19937& random) {
   }
 }
 
+// Changes one key of a branch or of a leaf: a byte of it a little, or wholly, or the key into its
+// neighbour's. The tree's order may survive, and only the records can tell.
+void DamageKey(std::string& index, const std::vector<Key>& keys, bool in_branch,
+               std::mt19937& random) {
+  std::vector<const Key*> aims;
+  for (const Key& key : keys) {
+    if (key.in_branch == in_branch && key.at + key.length <= index.size()) aims.push_back(&key);
+  }
+  if (aims.empty()) return;
+  const Key& key = *aims[random() % aims.size()];
+  const size_t at = key.at + random() % key.length;
+  switch (random() % 4) {
+    case 0:
+      return Put8(index, at, Get8(index, at) - 1);
+    case 1:
+      return Put8(index, at, Get8(index, at) + 1);
+    case 2:
+      return Put8(index, at, random());
+    default:
+      if (key.neighbour + key.length > index.size()) return;
+      return PutText(index, key.at, index.substr(key.neighbour, key.length));
+  }
+}
+
 TEST_F(SampleTableTest, ADamagedTableGivesSoundRowsOrAnErrorThatNamesIt) {
   Create(SampleRecords(110));
   Batch batch(anna);
   for (int id = 30; id < 80; ++id) Overwrite(*anna.Open(path), id, Deleted(SampleRecord(id)));
   batch.Commit();
   const std::string table = ReadWholeFile(path), index = ReadWholeFile(index_path);
-  ASSERT_EQ(UseDamagedTable(folder.Location(), table, index), 0);
+  ASSERT_EQ(UseDamagedTable(folder.Location(), table, index, true), 0);
+  const std::vector<Key> keys = KeysOf(index);
+  ASSERT_GT(std::ranges::count_if(keys, &Key::in_branch), 20);
 
+  const QString corpus = qEnvironmentVariable("VANTOREL_FUZZ_CORPUS");
+  if (!corpus.isEmpty())
+    std::ofstream(Path(corpus.toStdString()) / "TABLE.DBF", std::ios::binary) << table;
+  const int first = qEnvironmentVariableIntValue("VANTOREL_FUZZ_FIRST");
   const int runs = std::max(200, qEnvironmentVariableIntValue("VANTOREL_FUZZ_RUNS"));
   int noticed = 0;
-  for (int seed = 0; seed < runs; ++seed) {
+  for (int seed = first; seed < first + runs; ++seed) {
     SCOPED_TRACE(seed);
     std::mt19937 random(seed);
     std::string images[] = {table, index};
     for (int count = 1 + seed % 4; count > 0; --count) {
+      const auto aim = random() % 8;
+      if (aim < 2) {
+        DamageKey(images[1], keys, aim == 0, random);
+        continue;
+      }
       const bool is_index = random() % 4 != 0;
       Damage(images[is_index], is_index, random);
     }
-    ASSERT_NO_THROW(noticed += UseDamagedTable(folder.Location(), images[0], images[1]) > 0);
+    if (!corpus.isEmpty() && seed % 50 == 0) {
+      std::ofstream(Path(corpus.toStdString()) / std::to_string(seed), std::ios::binary)
+          << images[0] << "<MDX>" << images[1];
+    }
+    EXPECT_NO_THROW(noticed += UseDamagedTable(folder.Location(), images[0], images[1],
+                                               images[0] == table) > 0);
   }
   EXPECT_GT(noticed, runs / 4) << "the damage misses what matters";
 }

@@ -1,0 +1,117 @@
+// Keys of an index damaged by hand, where its order survives and only the records can tell: every
+// read through the tag gives the rows of a sound index, or the error that names the index.
+#include "base/bytes.h"
+#include "engine/fuzz_target.h"
+#include "engine/sample_table.h"
+
+namespace vantorel::test {
+namespace {
+
+class DamagedKeysTest : public SampleTableTest {
+ protected:
+  DamagedKeysTest() {
+    Create(SampleRecords(300));
+    sound = ReadWholeFile(index_path);
+    for (const Key& key : KeysOf(sound)) {
+      if (key.tag == "NAME") (key.in_branch ? branch_keys : leaf_keys).push_back(key);
+    }
+  }
+
+  // Reads the table through the tag with `damaged` as its index, by a user who has not opened it
+  // before, and returns the number of reads that were refused.
+  int ReadThrough(const std::string& damaged) {
+    ReplaceFile(index_path, damaged);
+    Session user;
+    const int refused = ReadThroughTag(user.Open(path), {"NAME", "UPPER(NAME)"}, "SAMPLE.MDX");
+    EXPECT_EQ(ReadWholeFile(index_path), damaged) << "a damaged index is written to";
+    return refused;
+  }
+
+  // The stored key, written at the key's place.
+  std::string With(const Key& key, std::string_view stored) const {
+    std::string damaged = sound;
+    PutText(damaged, key.at, stored);
+    return damaged;
+  }
+  std::string KeyAt(size_t at) const { return sound.substr(at, branch_keys.front().length); }
+
+  // A key that lies strictly between this one and the one before it, or the one after it, in the
+  // same node: that neighbour's, its last byte a step closer.
+  std::optional<std::string> CloseKey(const Key& key, bool lower) const {
+    const size_t block = key.at / kBlockSize * kBlockSize;
+    const size_t item = key.neighbour > key.at ? key.neighbour - key.at : key.at - key.neighbour;
+    const size_t slot = (key.at - block - 12) / item, count = Get32(sound, block);
+    if (lower ? slot == 0 : slot + 1 >= count) return {};
+    const std::string own = KeyAt(key.at);
+    std::string close = KeyAt(lower ? key.at - item : key.at + item);
+    close.back() = static_cast<char>(close.back() + (lower ? 1 : -1));
+    if (lower ? close >= own : close <= own) return {};
+    return close;
+  }
+  std::vector<std::string> CloseKeys(const Key& key) const {
+    std::vector<std::string> keys;
+    for (const bool lower : {true, false}) {
+      if (const auto close = CloseKey(key, lower)) keys.push_back(*close);
+    }
+    return keys;
+  }
+
+  std::string sound;
+  std::vector<Key> branch_keys, leaf_keys;
+};
+
+TEST_F(DamagedKeysTest, ABranchKeyThatIsWrongGivesNoOtherRow) {
+  ASSERT_EQ(ReadThrough(sound), 0);
+  ASSERT_GT(branch_keys.size(), 20U);
+
+  // As in a copy of an installation: the first byte of the root's first key, lowered.
+  const Key& first = branch_keys.front();
+  std::string lowered = KeyAt(first.at);
+  lowered.front() = static_cast<char>(lowered.front() - 1);
+  EXPECT_GT(ReadThrough(With(first, lowered)), 0);
+  ReplaceFile(index_path, With(first, lowered));
+  const View by_name{boris.Open(path), "NAME"};
+  EXPECT_THAT([&] { by_name.CountRows(); },
+              FailsWith(Fault::Damaged,
+                        "SAMPLE.MDX is damaged: a branch has a wrong key. Rebuild "
+                        "the indexes of its table"));
+
+  int noticed = 0, cases = 0;
+  for (const Key& key : branch_keys) {
+    SCOPED_TRACE(key.at);
+    for (const std::string& close : CloseKeys(key)) {
+      ++cases;
+      noticed += ReadThrough(With(key, close)) > 0;
+    }
+  }
+  EXPECT_GT(cases, 20);
+  EXPECT_EQ(noticed, cases);
+}
+
+TEST_F(DamagedKeysTest, ALeafKeyThatIsWrongGivesNoOtherRow) {
+  ASSERT_GT(leaf_keys.size(), 250U);
+  int noticed = 0, cases = 0;
+  for (size_t i = 0; i < leaf_keys.size(); i += 5) {
+    const Key& key = leaf_keys[i];
+    SCOPED_TRACE(key.at);
+    for (const std::string& close : CloseKeys(key)) {
+      ++cases;
+      noticed += ReadThrough(With(key, close)) > 0;
+    }
+  }
+  EXPECT_GT(cases, 40);
+  EXPECT_EQ(noticed, cases);
+
+  // A seek of a record whose key is now a little less finds the damage, not the next record.
+  const Key& key =
+      *std::ranges::find_if(leaf_keys.begin() + 100, leaf_keys.end(),
+                            [&](const Key& key) { return CloseKey(key, true).has_value(); });
+  ReplaceFile(index_path, With(key, *CloseKey(key, true)));
+  const RecordNumber number = Get32(sound, key.at - 4);
+  const View by_name{boris.Open(path), "NAME"};
+  EXPECT_THAT([&] { by_name.Find({ReadValue(SampleRecord(number), SampleFields().At("NAME"))}); },
+              FailsWith(Fault::Damaged, "SAMPLE.MDX is damaged: it does not agree with its table"));
+}
+
+}  // namespace
+}  // namespace vantorel::test
