@@ -56,6 +56,20 @@ class DamagedKeysTest : public SampleTableTest {
     return keys;
   }
 
+  // Each of every `step`th key moved close to a neighbour is noticed; returns how many were tried.
+  int ExpectEveryCloseKeyNoticed(const std::vector<Key>& keys, size_t step) {
+    int noticed = 0, cases = 0;
+    for (size_t i = 0; i < keys.size(); i += step) {
+      SCOPED_TRACE(keys[i].at);
+      for (const std::string& close : CloseKeys(keys[i])) {
+        ++cases;
+        noticed += ReadThrough(With(keys[i], close)) > 0;
+      }
+    }
+    EXPECT_EQ(noticed, cases);
+    return cases;
+  }
+
   std::string sound;
   std::vector<Key> branch_keys, leaf_keys;
 };
@@ -76,31 +90,12 @@ TEST_F(DamagedKeysTest, ABranchKeyThatIsWrongGivesNoOtherRow) {
                         "SAMPLE.MDX is damaged: a branch has a wrong key. Rebuild "
                         "the indexes of its table"));
 
-  int noticed = 0, cases = 0;
-  for (const Key& key : branch_keys) {
-    SCOPED_TRACE(key.at);
-    for (const std::string& close : CloseKeys(key)) {
-      ++cases;
-      noticed += ReadThrough(With(key, close)) > 0;
-    }
-  }
-  EXPECT_GT(cases, 20);
-  EXPECT_EQ(noticed, cases);
+  EXPECT_GT(ExpectEveryCloseKeyNoticed(branch_keys, 1), 20);
 }
 
 TEST_F(DamagedKeysTest, ALeafKeyThatIsWrongGivesNoOtherRow) {
   ASSERT_GT(leaf_keys.size(), 250U);
-  int noticed = 0, cases = 0;
-  for (size_t i = 0; i < leaf_keys.size(); i += 5) {
-    const Key& key = leaf_keys[i];
-    SCOPED_TRACE(key.at);
-    for (const std::string& close : CloseKeys(key)) {
-      ++cases;
-      noticed += ReadThrough(With(key, close)) > 0;
-    }
-  }
-  EXPECT_GT(cases, 40);
-  EXPECT_EQ(noticed, cases);
+  EXPECT_GT(ExpectEveryCloseKeyNoticed(leaf_keys, 5), 40);
 
   // A seek of a record whose key is now a little less finds the damage, not the next record.
   const Key& key =
