@@ -1,12 +1,24 @@
 #include "engine/tag.h"
 
+#include <algorithm>
+
 #include "base/code_page.h"
 #include "base/error.h"
 
 namespace vantorel::engine {
+namespace {
 
-Tag::Tag(TagDef definition, const Schema& schema)
-    : definition_(std::move(definition)), record_size_(schema.RecordSize()) {
+// How far into a record the expression reads: past the deletion mark at least.
+size_t Reach(const Expression& expression) {
+  size_t reach =
+      expression.op == Expression::Op::Field ? expression.field.offset + expression.field.width : 1;
+  for (const Expression& operand : expression.operands) reach = std::max(reach, Reach(operand));
+  return reach;
+}
+
+}  // namespace
+
+Tag::Tag(TagDef definition, const Schema& schema) : definition_(std::move(definition)) {
   constexpr size_t kLongestName = 10, kLongestExpression = 219, kLongestKey = 100;
   const auto require = [&](bool condition, const std::string& what) {
     if (!condition) throw Error("Tag " + cp1253::ToUtf8(definition_.name) + " " + what + ".");
@@ -26,6 +38,7 @@ Tag::Tag(TagDef definition, const Schema& schema)
   for (const Expression& term : terms_) {
     require(term.FirstField() != nullptr, "has a key term without a field");
     key_fields_.push_back(*term.FirstField());
+    key_reach_ = std::max(key_reach_, Reach(term));
   }
 
   if (definition_.condition.empty()) return;
@@ -40,7 +53,7 @@ std::string Tag::PrefixFor(const KeyValues& values) const {
   if (values.size() > terms_.size()) {
     throw Error("Tag " + cp1253::ToUtf8(definition_.name) + " has too few key fields.");
   }
-  std::string record(record_size_, ' ');
+  std::string record(key_reach_, ' ');
   for (size_t i = 0; i < values.size(); ++i) WriteValue(record, key_fields_[i], values[i]);
   return Evaluate(record, values.size());
 }

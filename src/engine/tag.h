@@ -44,7 +44,7 @@ class Tag {
   std::vector<FieldDef> key_fields_;
   std::optional<Expression> condition_;
   KeyFormat format_;
-  size_t record_size_;
+  size_t key_reach_ = 1;  // the bytes of a record that the key reads; a prefix writes no more
 };
 
 }  // namespace vantorel::engine

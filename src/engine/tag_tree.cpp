@@ -116,12 +116,17 @@ Place TagTree::LastUnder(PageNumber page, int depth, const Bounds* bounds) {
   return LastUnder(node.links.back(), depth + 1, &child);
 }
 
-const Node& TagTree::EdgeLeaf(Beside side, bool last) {
+const Node& TagTree::EdgeLeaf(const Beside& side, bool last) {
+  PageNumber page = side.parent->links[side.slot];
+  int depth = side.depth + 1;
+  Bounds bounds = side.bounds->Child(*side.parent, side.slot);
   for (;;) {
-    const Node& node = NodeAt(side.page, side.depth, side.bounds);
+    const Node& node = NodeAt(page, depth, bounds);
     if (node.leaf) return node;
     const size_t slot = last ? node.links.size() - 1 : 0;
-    side = {node.links[slot], side.depth + 1, side.bounds.Child(node, slot)};
+    page = node.links[slot];
+    bounds = bounds.Child(node, slot);
+    ++depth;
   }
 }
 
@@ -222,10 +227,8 @@ bool TagTree::ScanBelow(PageNumber page, const Place* from, Direction direction,
       RequireEdges(node, sides);
       PassOver(node, slot, *from, forward, sides, neighbour);
     } else {
-      if (slot > 0) sides.before = {node.links[slot - 1], depth + 1, bounds.Child(node, slot - 1)};
-      if (slot + 1 < node.links.size()) {
-        sides.after = {node.links[slot + 1], depth + 1, bounds.Child(node, slot + 1)};
-      }
+      if (slot > 0) sides.before = {&node, slot - 1, depth, &bounds};
+      if (slot + 1 < node.links.size()) sides.after = {&node, slot + 1, depth, &bounds};
     }
   }
   Place entry;
@@ -253,11 +256,12 @@ void TagTree::RequireEdges(const Node& leaf, const Sides& sides) {
     }
   };
   if (leaf.links.empty() || leaf.Key(0) != leaf.Key(leaf.KeyCount() - 1)) return;
-  if (sides.before.page != 0) {
+  if (sides.before.parent != nullptr) {
     const Node& before = EdgeLeaf(sides.before, true);
     precedes(before, before.links.size() - 1, leaf, 0);
   }
-  if (sides.after.page != 0) precedes(leaf, leaf.links.size() - 1, EdgeLeaf(sides.after, false), 0);
+  if (sides.after.parent != nullptr)
+    precedes(leaf, leaf.links.size() - 1, EdgeLeaf(sides.after, false), 0);
 }
 
 // The entry on the other side of `from` goes to `neighbour`. When it has the key of `from`, its
@@ -271,7 +275,7 @@ void TagTree::PassOver(const Node& leaf, size_t first, const Place& from, bool f
     const Node* in = &leaf;
     if (at < 0 || at >= count) {
       const Beside& side = forward ? sides.before : sides.after;
-      if (side.page == 0) return {};
+      if (side.parent == nullptr) return {};
       if (other == nullptr) other = &EdgeLeaf(side, forward);
       in = other;
       at = forward ? at + static_cast<ptrdiff_t>(other->links.size()) : at - count;

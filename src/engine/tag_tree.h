@@ -65,11 +65,13 @@ class TagTree {
     std::optional<std::string_view> high;  // the last key under the node
     Bounds Child(const Node& parent, size_t slot) const;
   };
-  // A subtree beside the path of a descent, with what its parents say of it.
+  // A subtree beside the path of a descent: a child of a node on the path, which is only looked
+  // at when it is needed.
   struct Beside {
-    PageNumber page = 0;  // none
-    int depth = 0;
-    Bounds bounds;
+    const Node* parent = nullptr;  // none
+    size_t slot = 0;
+    int depth = 0;                   // of the parent
+    const Bounds* bounds = nullptr;  // of the parent
   };
   // The nearest subtrees on either side of a descent's path.
   struct Sides {
@@ -82,7 +84,7 @@ class TagTree {
   // Without bounds when the subtree is being changed.
   Place LastUnder(PageNumber page, int depth, const Bounds* bounds);
   // The first or last leaf under a subtree.
-  const Node& EdgeLeaf(Beside side, bool last);
+  const Node& EdgeLeaf(const Beside& side, bool last);
   // The first entry that is not before `place`, or the child that has it or would get it.
   size_t SlotFor(const Node& node, const Place& place, int depth, const Bounds& bounds);
 

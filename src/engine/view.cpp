@@ -22,15 +22,12 @@ class Reading {
   }
 
   // Just before, or just after, all keys that begin with the values.
-  Place Before(const KeyValues& values) const { return Edges(values).first; }
-  Place After(const KeyValues& values) const { return Edges(values).second; }
+  Place Before(const KeyValues& values) const { return Edge(PrefixFor(values), false); }
+  Place After(const KeyValues& values) const { return Edge(PrefixFor(values), true); }
   std::pair<Place, Place> Edges(const KeyValues& values) const {
-    if (tag_ == nullptr && values.empty()) return {{{}, Place::kBeforeAll}, {{}, Place::kAfterAll}};
-    std::string before = RequireTag().PrefixFor(values);
-    std::string after = before;
-    before.resize(tag_->Format().length, '\x00');
-    after.resize(tag_->Format().length, '\xFF');
-    return {{std::move(before), Place::kBeforeAll}, {std::move(after), Place::kAfterAll}};
+    std::string prefix = PrefixFor(values);
+    Place before = Edge(prefix, false);
+    return {std::move(before), Edge(std::move(prefix), true)};
   }
 
   // Visits the view's rows between two places; `visit` returns false to stop.
@@ -71,6 +68,14 @@ class Reading {
   }
 
  private:
+  std::string PrefixFor(const KeyValues& values) const {
+    return values.empty() ? std::string() : RequireTag().PrefixFor(values);
+  }
+  Place Edge(std::string prefix, bool after) const {
+    if (tag_ != nullptr) prefix.resize(tag_->Format().length, after ? '\xFF' : '\x00');
+    return {std::move(prefix), after ? Place::kAfterAll : Place::kBeforeAll};
+  }
+
   // Through a tag, only a record that carries the entry's key, and that the tag holds.
   std::string RecordAt(const Place& place) const {
     if (tag_ == nullptr) return table_.ReadRecord(place.record);
