@@ -1,5 +1,6 @@
 #include "engine/table_header.h"
 
+#include <algorithm>
 #include <random>
 
 #include "base/bytes.h"
@@ -97,6 +98,12 @@ TableHeader::TableHeader(const File& file) : bytes_(file.Read(0, kHeadSize)) {
   for (size_t at = kHeadSize; at + kDescriptorSize < size && bytes_[at] != kEndOfFields;
        at += kDescriptorSize) {
     fields.push_back(ParseField(std::string_view(bytes_).substr(at, kDescriptorSize)));
+  }
+  // Whatever program wrote it, a number field has room for more than its decimals.
+  if (std::ranges::any_of(fields, [](const FieldDef& field) {
+        return field.type == FieldType::Number && field.decimals >= static_cast<int>(field.width);
+      })) {
+    ThrowDamaged(file.Location(), "a number field has no room for its decimals");
   }
   schema_ = Schema(std::move(fields));
   if (schema_.Fields().empty() || schema_.RecordSize() != RecordSize()) {

@@ -199,7 +199,7 @@ int ReadThroughTag(const std::shared_ptr<TableFile>& table, const TagDef& defini
       high = Edge(*tag, values, '\xFF', Place::kAfterAll);
       last = Edge(*tag, end, '\xFF', Place::kAfterAll);
     } catch (const Error&) {
-      continue;  // a damaged header can give a field more decimals than it has room for
+      continue;  // a damaged record can hold a number that its field has no room for
     }
     const auto up_to = [&](Rows rows, const Place& edge) {
       std::erase_if(rows, [&](const Row& row) { return row.place > edge; });

@@ -48,9 +48,11 @@ TEST_F(ServicesTest, AnIndexRestoredFromAnotherDayIsRegenerated) {
   EXPECT_EQ(Stored(path)[1], SampleRecord(9));
 }
 
-TEST_F(ServicesTest, ATableWhoseHeaderMisplacesItsRecordsIsNotWrittenTo) {
+TEST_F(ServicesTest, ATableWithADamagedHeaderIsNotWrittenTo) {
+  // Records misplaced, and a number field with more decimals than digits.
   const std::function<void()> damages[] = {[&] { Patch(path, 4, "\x02"); },
-                                           [&] { Patch(path, 8, "\x22"); }};
+                                           [&] { Patch(path, 8, "\x22"); },
+                                           [&] { Patch(path, 32 + 17, "\x0C"); }};
   for (const auto& damage : damages) {
     Create(SampleRecords(3));
     damage();
