@@ -230,6 +230,9 @@ enum class Msg {
   CharacterNotAllowed = 336,  // followed by the character
   ListNamesTooLong = 337,
   CutTablePacked = 338,  // %1 stands for the table's file name; followed by the records lost
+
+  // Rights to the applications, 520 to 539.
+  ReportSourceClosed = 520,  // %1 stands for the report's source
 };
 
 }  // namespace vantorel

@@ -33,7 +33,8 @@ TReportForm::TReportForm(AppContext& context) : TChildForm(context, "ReportForm"
   SetFonts();
   // The header takes the source's translated name. The window is of use without that one source.
   Prepare();
-  Guard(this, [this] { FileComboChange(); });
+  if (chooser_->OfferSources([&](ReportSource source) { return MayReportOn(context, source); }))
+    Guard(this, [this] { FileComboChange(); });
 }
 
 void TReportForm::BuildControls() {
@@ -126,7 +127,14 @@ void TReportForm::FontAreasChange() {
   ApplyFonts();
 }
 
+void TReportForm::RequireSource(ReportSource source) {
+  if (MayReportOn(Context(), source)) return;
+  const Msg refused = Msg::ReportSourceClosed;
+  throw Refusal(refused, Context().GetLangMessage(refused).arg(chooser_->SourceName(source)));
+}
+
 void TReportForm::FileComboChange() {
+  RequireSource(chooser_->PickedSource());
   if (chooser_->PickedSource() == ReportSource::Contacts) {
     try {
       RequireReadableContactsRights();
