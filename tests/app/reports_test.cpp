@@ -164,6 +164,24 @@ TEST_P(ReportSources, LeaveOutWhatTheUserMayNotOpen) {
   }
 }
 
+// With none of the applications of the reports, the window still opens, and offers nothing.
+TEST_F(DeliveryListTest, WithoutAnySourceTheReportWindowOffersNothing) {
+  office.AddUser("BETA", "BETA,BOB");
+  const UserIniFile settings = office.LogIn("BETA").Settings();
+  for (const Application closed : {Application::People, Application::Companies,
+                                   Application::Contacts, Application::Courrier, Application::PTM})
+    settings.WriteBool(settings::AccessTo(closed), false);
+  TMainForm& main = Start("BETA");
+  Choose(main, "ReportsItem");
+  TChildForm& reports = *main.ActiveWindow();
+  EXPECT_EQ(Find<QComboBox>(reports, "FileCombo").currentIndex(), -1);
+  EXPECT_EQ(Find<QListWidget>(reports, "FileFields").count(), 0);
+  ExpectMessage(Msg::NoReportFieldChosen);
+  Choose(reports, "SeeReport");
+  ExpectMessage(Msg::RunReportFirst);
+  Choose(reports, "ExportReport");
+}
+
 std::string ClosedName(const testing::TestParamInfo<Application>& closed) {
   return ApplicationName(closed.param).toStdString();
 }

@@ -134,14 +134,12 @@ void TReportForm::RequireSource(ReportSource source) {
 }
 
 void TReportForm::FileComboChange() {
-  RequireSource(chooser_->PickedSource());
-  if (chooser_->PickedSource() == ReportSource::Contacts) {
-    try {
-      RequireReadableContactsRights();
-    } catch (const Error&) {
-      chooser_->Replace([](ReportDefinition&) {});  // which shows the source in use again
-      throw;
-    }
+  try {
+    RequireSource(chooser_->PickedSource());
+    if (chooser_->PickedSource() == ReportSource::Contacts) RequireReadableContactsRights();
+  } catch (const Error&) {
+    chooser_->Replace([](ReportDefinition&) {});  // which shows the source in use again
+    throw;
   }
   ReportQuery.Close();
   ColumnWidths.clear();
