@@ -187,6 +187,10 @@ TEST_P(Mnemonics, AreUniqueInEveryMenuAndWindow) {
 
   Choose(main, "AdministrationItem");
   LookAt(main);
+  auto& administration = Find<QMenu>(main, "AdminMenu");
+  administration.popup(main.mapToGlobal(QPoint(0, 0)));
+  TakePicture(administration, "admin-menu");
+  administration.hide();
   LookAtDialog(
       "UserForm", [&] { Choose(main, "UsersItem"); },
       [&](QDialog& users) {
