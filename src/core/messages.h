@@ -230,6 +230,9 @@ enum class Msg {
   CharacterNotAllowed = 336,  // followed by the character
   ListNamesTooLong = 337,
   CutTablePacked = 338,  // %1 stands for the table's file name; followed by the records lost
+
+  // The guide, 490 to 499.
+  HelpTitle = 490,
 };
 
 }  // namespace vantorel
