@@ -233,6 +233,8 @@ enum class Msg {
 
   // Rights to the applications, 520 to 539.
   ReportSourceClosed = 520,  // %1 stands for the report's source
+  // The guide, 490 to 499.
+  HelpTitle = 490,
 };
 
 }  // namespace vantorel
