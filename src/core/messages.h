@@ -231,10 +231,11 @@ enum class Msg {
   ListNamesTooLong = 337,
   CutTablePacked = 338,  // %1 stands for the table's file name; followed by the records lost
 
-  // Rights to the applications, 520 to 539.
-  ReportSourceClosed = 520,  // %1 stands for the report's source
   // The guide, 490 to 499.
   HelpTitle = 490,
+
+  // Rights to the applications, 520 to 539.
+  ReportSourceClosed = 520,  // %1 stands for the report's source
 };
 
 }  // namespace vantorel
