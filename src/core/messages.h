@@ -236,6 +236,8 @@ enum class Msg {
 
   // Rights to the applications, 520 to 539.
   ReportSourceClosed = 520,  // %1 stands for the report's source
+  // Import and printing, 450 to 469.
+  ImportLostCharacters = 450,  // %1 stands for the number of records
 };
 
 }  // namespace vantorel
