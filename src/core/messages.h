@@ -238,6 +238,9 @@ enum class Msg {
   ReportSourceClosed = 520,  // %1 stands for the report's source
   // Import and printing, 450 to 469.
   ImportLostCharacters = 450,  // %1 stands for the number of records
+  PdfPrinter = 451,            // the name of the printer that writes a PDF file
+  PdfFileNeeded = 452,
+  PageRangeBackwards = 453,
 };
 
 }  // namespace vantorel

@@ -103,8 +103,8 @@ void TImportExportForm::LoadFieldList() {
   const std::optional<FileFormat> format = format_->Format();
   if (!format || format->kind == FileKind::FixedLength) return;
   try {
-    fields_->SetOutsideFields(ReadOutsideFields(ExchangeFileName, AsFound(ExchangeFileName, *format)),
-                              format->IsTable());
+    fields_->SetOutsideFields(
+        ReadOutsideFields(ExchangeFileName, AsFound(ExchangeFileName, *format)), format->IsTable());
   } catch (const Error&) {
     SetFileName({});
     throw;
@@ -181,10 +181,10 @@ Outcome TImportExportForm::Run(FileFormat format) {
   }};
   if (!Importing())
     return ExportRecords(Context(), *SourceTable, ExchangeFileName, format, progress);
-  return ImportRecords(Context(),
-                       {fields_->Target(), ExchangeFileName, AsFound(ExchangeFileName, format),
-                        fields_->Pairs()},
-                       progress);
+  return ImportRecords(
+      Context(),
+      {fields_->Target(), ExchangeFileName, AsFound(ExchangeFileName, format), fields_->Pairs()},
+      progress);
 }
 
 void TImportExportForm::ShowRunning(bool running) {

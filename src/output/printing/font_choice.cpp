@@ -30,8 +30,8 @@ QFont InEffect(QFont font) {
   for (const QString& style : QFontDatabase::styles(family)) {
     const QFont candidate = QFontDatabase::font(family, style, font.pointSize());
     if (candidate.italic() != font.italic()) continue;
-    const int distance = std::abs(candidate.weight() - font.weight()) +
-                         std::abs(stretch(candidate) - stretch(font));
+    const int distance =
+        std::abs(candidate.weight() - font.weight()) + std::abs(stretch(candidate) - stretch(font));
     if (distance < farthest) {
       closest = style;
       farthest = distance;

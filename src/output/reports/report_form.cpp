@@ -74,13 +74,10 @@ void TReportForm::FormActivate() {
   if (!CourrierPrintMode) ResetFooter();
 }
 
+// The tab puts the page number at the right margin, whatever the paper.
 void TReportForm::ResetFooter() {
-  // On a wider screen the blanks would push the page number off the paper.
-  constexpr int kWidestFooter = 1000;
-  const int blanks = std::min(Footer->width(), kWidestFooter) / Footer->font().pointSize() - 16;
-  Footer->SetText(Context().GetLangMessage(Msg::FooterDate) + ": &D " +
-                  QString(std::max(blanks, 0), ' ') + Context().GetLangMessage(Msg::FooterPage) +
-                  " &P");
+  Footer->SetText(Context().GetLangMessage(Msg::FooterDate) + ": &D\t" +
+                  Context().GetLangMessage(Msg::FooterPage) + " &P");
 }
 
 void TReportForm::SetFirstHeaderLine(const QString& line) {

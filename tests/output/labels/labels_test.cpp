@@ -1,3 +1,5 @@
+#include <QComboBox>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -88,13 +90,7 @@ TEST_F(LabelsTest, EveryLabelMeetsItsSticker) {
           Click(setup, "CancelBtn");
         });
         Click(preview, "PrintSetupBtn");
-        ExpectStockDialog("QPrintDialog", [&](QDialog& question) {
-          QPrinter& printer = *static_cast<QPrintDialog&>(question).printer();
-          printer.setOutputFileName(FromPath(pdf));
-          printer.setPageSize(QPageSize(QPageSize::A4));
-          printer.setPageMargins({6, 4, 6, 4}, QPageLayout::Millimeter);  // what it cannot reach
-          question.done(QDialog::Accepted);
-        });
+        ExpectPrinting(pdf, {.unprintable = {6, 4, 6, 4}});  // what it cannot reach
         Click(preview, "PrintBtn");
         preview.close();
       });
@@ -195,23 +191,71 @@ TEST_F(LabelsTest, ARefusedPlacementLeavesTheLabelToTheMouse) {
   });
 }
 
-// The strip is not fed on between pages of labels: they follow each other on one printer page.
-TEST_F(LabelsTest, AContinuousStripIsOnePageWithItsTopMarginOnce) {
-  AddSheet("STRIP", {{"LB_TOP", 1.25}, {"LB_CONTIN", true}});
-  Design(ReportOf(5), [&](QDialog& dialog, LabelPanel&) {
+// Each page of labels is a printer page of its own length, the first longer by the strip's top
+// margin, so the labels follow each other evenly down the strip, each once, on the paper's width.
+TEST_F(LabelsTest, AContinuousStripIsCutIntoPagesOfLabelsOnThePaperChosen) {
+  AddSheet("STRIP", {{"LB_TOP", 1.25}, {"LB_DOWN", 10}, {"LB_CONTIN", true}});
+  constexpr int kLabels = 3000, kDown = 10;
+  Design(ReportOf(kLabels), [&](QDialog& dialog, LabelPanel&) {
     Fill(dialog, "LabelLookupCombo", "strip\n");
     Place(dialog, "company.C_NAME", {1, 1});
-    ExpectBlueFont();
-    Click(dialog, "FontBtn");
-    Print(dialog);
+    ExpectDialog("LabelPreviewForm", [&](QDialog& preview) {
+      const auto& page = Find<QWidget>(preview, "PaintBox");
+      const auto shape = [&] { return static_cast<double>(page.width()) / page.height(); };
+      ExpectDialog("PrinterSetupForm", [](QDialog& setup) {
+        auto& papers = Find<QComboBox>(setup, "PaperCombo");
+        ChooseItem(setup, "PaperCombo", papers.findText(QPageSize(QPageSize::A5).name()));
+        Click(setup, "OkBtn");
+      });
+      Click(preview, "PrintSetupBtn");
+      EXPECT_NEAR(shape(), 148 / (11.25 * 25.4), 0.02) << "the first page";
+      TakePicture(preview, "label-strip-preview");
+      ExpectPrinting(pdf, {.paper = {}});
+      Click(preview, "PrintBtn");
+      Click(preview, "NextBtn");
+      EXPECT_NEAR(shape(), 148 / (10 * 25.4), 0.02) << "a later page, after printing";
+      ExpectDialog("PrinterSetupForm", [](QDialog& setup) {
+        EXPECT_EQ(TextOf(setup, "PaperCombo"), QPageSize(QPageSize::A5).name());
+        Click(setup, "CancelBtn");
+      });
+      Click(preview, "PrintSetupBtn");
+      preview.close();
+    });
+    Click(dialog, "PreviewBtn");
   });
-  EXPECT_TRUE(HasBlue(pdf, 1));
-  EXPECT_EQ(PagesOf(pdf).size(), 1);
-  for (int label = 0; label < 5; ++label) {
-    const auto [page, corner] = PlaceOfWord(pdf, QString("FIRM%1").arg(label + 1));
-    EXPECT_EQ(page, 1) << label;
-    EXPECT_NEAR(corner.y(), (1.25 + label) * 25.4, 0.3) << label;
+
+  QProcess info;
+  info.start("pdfinfo", {"-f", "1", "-l", "2", FromPath(pdf)});
+  ASSERT_TRUE(info.waitForFinished(60'000));
+  const std::string pages = info.readAllStandardOutput().toStdString();
+  EXPECT_THAT(pages, testing::ContainsRegex("Pages: +300\n"));
+  EXPECT_THAT(pages, testing::ContainsRegex("Page +1 size: +420 x 810 pts"));
+  EXPECT_THAT(pages, testing::ContainsRegex("Page +2 size: +420 x 720 pts"));
+
+  QProcess words;
+  words.start("pdftotext", {"-bbox", FromPath(pdf), "-"});
+  ASSERT_TRUE(words.waitForFinished(120'000));
+  const QString boxes = words.readAllStandardOutput();
+  std::map<int, int> seen;
+  int page = 0, misplaced = 0;
+  static const QRegularExpression kTag(
+      "<page |<word xMin=\"[-\\d.]+\" yMin=\"([-\\d.]+)\"[^>]*>FIRM(\\d+)<");
+  for (const QRegularExpressionMatch& tag : kTag.globalMatch(boxes)) {
+    if (tag.captured(0) == "<page ") {
+      ++page;
+      continue;
+    }
+    const int label = tag.captured(2).toInt();
+    ++seen[label];
+    const int line = (label - 1) % kDown;
+    const double top = (page == 1 ? 1.25 : 0) + line;  // in inches, the label's
+    const double y = tag.captured(1).toDouble() / 72;
+    if (page != (label - 1) / kDown + 1 || y < top - 0.02 || y > top + 0.5) ++misplaced;
   }
+  EXPECT_EQ(page, 300);
+  EXPECT_EQ(seen.size(), kLabels);
+  EXPECT_EQ(std::ranges::count_if(seen, [](const auto& label) { return label.second != 1; }), 0);
+  EXPECT_EQ(misplaced, 0);
 }
 
 TEST_F(LabelsTest, ItemsStayOnTheLabelAndInSightAndValuesAreCutToTheirBoxes) {
