@@ -258,6 +258,62 @@ TEST_F(LabelsTest, AContinuousStripIsCutIntoPagesOfLabelsOnThePaperChosen) {
   EXPECT_EQ(misplaced, 0);
 }
 
+// A smaller label brings in what lay outside it, as a move would, and each label prints only its
+// own items, within itself.
+TEST_F(LabelsTest, ASmallerLabelBringsItsItemsInsideAndNothingPrintsOutsideItsLabel) {
+  AddSheet("SHORT", {{"LB_WIDTH", 5}});
+  AddSheet("NARROW", {{"LB_WIDTH", 1.5}, {"LB_LEFT", 0.5}});
+  const QString today = FormatDate(admin.Today());
+  Design(ReportOf(3), [&](QDialog& dialog, LabelPanel& panel) {
+    Fill(dialog, "LabelLookupCombo", "a4 2x7\n");
+    Place(dialog, "company.C_NAME", {2, 2});
+    Choose(dialog, "InsertDate");
+    Click(panel, QPoint(2, panel.height() - 2));
+    const QRect low = panel.Layout().LabelItems.at(1).box;
+    ASSERT_GT(low.bottom(), 96) << "below the shorter label";
+    Fill(dialog, "LabelLookupCombo", "short\n");
+    const QRect inside = panel.Layout().LabelItems.at(1).box;
+    EXPECT_EQ(inside.left(), low.left());
+    EXPECT_EQ(inside.bottom(), panel.height() - 1) << "at the edge";
+    TakePicture(dialog, "label-design");
+    Print(dialog);
+  });
+  QProcess reader;
+  reader.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", FromPath(pdf), "-"});
+  reader.waitForFinished(60'000);
+  const QString boxes = reader.readAllStandardOutput();
+  for (int label = 1; label <= 2; ++label) {
+    int dates_on_label = 0;
+    static const QRegularExpression kWord("yMin=\"([-\\d.]+)\"[^>]*>([^<]+)<");
+    for (const QRegularExpressionMatch& word : kWord.globalMatch(boxes)) {
+      const double y = word.captured(1).toDouble() / 72;
+      if (word.captured(2) == today && y > label - 1 - 0.05 && y < label) ++dates_on_label;
+    }
+    EXPECT_EQ(dates_on_label, 1) << label;
+  }
+
+  Design(ReportOf(0), [&](QDialog& dialog, LabelPanel& panel) {
+    Fill(dialog, "LabelLookupCombo", "narrow\n");
+    Choose(dialog, "InsertText");
+    Click(panel, QPoint(2, 2));
+    Type("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW\n");
+    ASSERT_GT(panel.Layout().LabelItems.at(0).box.width(), panel.width()) << "wider than it";
+    Print(dialog);
+  });
+  QProcess renderer;
+  renderer.start("pdftoppm", {"-f", "1", "-l", "1", "-r", "72", "-gray", "-png", FromPath(pdf)});
+  ASSERT_TRUE(renderer.waitForFinished(60'000));
+  const QImage page = QImage::fromData(renderer.readAllStandardOutput(), "PNG");
+  int outside = 0, inside = 0;
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      if (qGray(page.pixel(x, y)) < 128) ++(x > (0.5 + 1.5) * 72 + 1 ? outside : inside);
+    }
+  }
+  EXPECT_GT(inside, 0);
+  EXPECT_EQ(outside, 0);
+}
+
 TEST_F(LabelsTest, ItemsStayOnTheLabelAndInSightAndValuesAreCutToTheirBoxes) {
   AddSheet("WIDE", {{"LB_WIDTH", 15}});
   AddCompany(QString(20, 'B'));
