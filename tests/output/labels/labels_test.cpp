@@ -275,7 +275,7 @@ TEST_F(LabelsTest, ASmallerLabelBringsItsItemsInsideAndNothingPrintsOutsideItsLa
     const QRect inside = panel.Layout().LabelItems.at(1).box;
     EXPECT_EQ(inside.left(), low.left());
     EXPECT_EQ(inside.bottom(), panel.height() - 1) << "at the edge";
-    TakePicture(dialog, "label-design");
+    TakePicture(dialog, "label-design-short");
     Print(dialog);
   });
   QProcess reader;
