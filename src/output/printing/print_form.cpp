@@ -31,8 +31,8 @@ std::vector<int> PrintChoice::Sheets(int count) const {
   return sheets;
 }
 
-TPrintForm::TPrintForm(QWidget* parent, AppContext& context, TPrinter& printer)
-    : TDialog(parent, context, "PrintForm", "Print"), printer_(printer) {
+TPrintForm::TPrintForm(QWidget* parent, AppContext& context, TPrinter& printer, int page_count)
+    : TDialog(parent, context, "PrintForm", "Print"), printer_(printer), page_count_(page_count) {
   Untranslated(PrinterName);
   Untranslated(PaperName);
   FileLabel = Label("FileLabel", "File");
@@ -77,6 +77,11 @@ void TPrintForm::FormShow() {
   QString file = printer_.outputFileName();
   if (file.isEmpty()) file = QDir::home().filePath(QApplication::applicationDisplayName() + ".pdf");
   FileEdit->setText(QDir::toNativeSeparators(file));
+  {
+    const QSignalBlocker quiet_from(FromEdit), quiet_to(ToEdit);
+    FromEdit->setValue(1);
+    ToEdit->setValue(page_count_);
+  }
   RangeGroup->SetItemIndex(0);
   OrderGroup->SetItemIndex(0);
   EnableChoices();

@@ -27,7 +27,8 @@ struct PrintChoice {
 // The printer and its paper are chosen in Printer Setup.
 class TPrintForm : public TDialog {
  public:
-  TPrintForm(QWidget* parent, AppContext& context, TPrinter& printer);
+  // The range offered at first is the whole document, of `page_count` pages.
+  TPrintForm(QWidget* parent, AppContext& context, TPrinter& printer, int page_count);
 
   TPrinter& Printer() const { return printer_; }
   PrintChoice Chosen() const;
@@ -41,6 +42,7 @@ class TPrintForm : public TDialog {
   void OkBtnClick();
 
   TPrinter& printer_;
+  int page_count_;
   bool to_file_ = false;
   QLabel* PrinterName = Label("PrinterName");
   QLabel* PaperName = Label("PaperName");

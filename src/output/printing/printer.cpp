@@ -29,7 +29,8 @@ bool TPrinter::SetUp(const TForm& over) {
 }
 
 void TPrinter::Print(const TForm& over, PagePainter& pages) {
-  TPrintForm form(&over.Widget(), over.Context(), *this);
+  pages.LayOut(*this, Medium::Printer);
+  TPrintForm form(&over.Widget(), over.Context(), *this, pages.PageCount());
   if (!form.ShowModal()) return;
   const PrintChoice choice = form.Chosen();
   const Hourglass busy;

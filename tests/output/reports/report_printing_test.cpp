@@ -261,6 +261,7 @@ TEST_F(ReportPrintingTest, PrintPrintsTheRangeTheCopiesAndTheOrderChosen) {
   ExpectDialog("PrintForm", [&](QDialog& dialog) {
     TakePicture(dialog, "print");
     EXPECT_FALSE(Find<QWidget>(dialog, "CollateCheck").isEnabled()) << "for one copy";
+    EXPECT_EQ(TextOf(dialog, "ToEdit"), "6") << "the whole report is offered";
     Fill(dialog, "FileEdit", "");
     ExpectMessage(Msg::PdfFileNeeded);
     Click(dialog, "OkBtn");
