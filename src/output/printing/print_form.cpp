@@ -1,7 +1,6 @@
 #include "output/printing/print_form.h"
 
 #include <QApplication>
-#include <QDir>
 
 #include "dataset/text.h"
 #include "output/printing/printer.h"
@@ -74,9 +73,13 @@ void TPrintForm::FormShow() {
   PaperName->setText(printer_.pageLayout().pageSize().name());
   for (QWidget* file : std::initializer_list<QWidget*>{FileLabel, FileEdit, FileBtn})
     file->setVisible(pdf);
+  // At first beside the reports and layouts that the user saves.
   QString file = printer_.outputFileName();
-  if (file.isEmpty()) file = QDir::home().filePath(QApplication::applicationDisplayName() + ".pdf");
-  FileEdit->setText(QDir::toNativeSeparators(file));
+  if (file.isEmpty()) {
+    file = FromPath(Resolve(Context().User.PrivateDir / "SAVE") /
+                    ToPath(QApplication::applicationDisplayName() + ".pdf"));
+  }
+  FileEdit->setText(file);
   {
     const QSignalBlocker quiet_from(FromEdit), quiet_to(ToEdit);
     FromEdit->setValue(1);
