@@ -231,16 +231,17 @@ enum class Msg {
   ListNamesTooLong = 337,
   CutTablePacked = 338,  // %1 stands for the table's file name; followed by the records lost
 
-  // The guide, 490 to 499.
-  HelpTitle = 490,
-
-  // Rights to the applications, 520 to 539.
-  ReportSourceClosed = 520,  // %1 stands for the report's source
   // Import and printing, 450 to 469.
   ImportLostCharacters = 450,  // %1 stands for the number of records
   PdfPrinter = 451,            // the name of the printer that writes a PDF file
   PdfFileNeeded = 452,
   PageRangeBackwards = 453,
+
+  // The guide, 490 to 499.
+  HelpTitle = 490,
+
+  // Rights to the applications, 520 to 539.
+  ReportSourceClosed = 520,  // %1 stands for the report's source
 };
 
 }  // namespace vantorel
