@@ -153,7 +153,7 @@ class ReportWindowTest : public WindowTest {
   };
 
   // Answers the print dialog with a PDF file, in such a way that no real printer is ever chosen.
-  void ExpectPrinting(const Path& pdf, PrintAnswer answer) {
+  void ExpectPrinting(const Path& pdf, const PrintAnswer& answer) {
     ExpectDialog("PrintForm", [=](QDialog& dialog) {
       TPrinter& printer = static_cast<TPrintForm&>(dialog).Printer();
       if (answer.paper) printer.setPageSize(*answer.paper);
