@@ -8,6 +8,8 @@
 
 #include "base/replacement.h"
 #include "controls/look.h"
+#include "controls/toolkit_texts.h"
+#include "core/months.h"
 #include "dataset/text.h"
 
 namespace vantorel::test {
@@ -113,6 +115,8 @@ class WindowTest::Watcher : public QObject {
 
 WindowTest::WindowTest() {
   StartApplication();
+  SpeakToolkitIn(admin.User.LanguageIndex);
+  ProcessMonthFile(admin);  // as the main window does at the start
   watcher_ = std::make_unique<Watcher>(*this);
 }
 
