@@ -5,6 +5,7 @@
 
 #include "app/startup_list.h"
 #include "app/subsystems.h"
+#include "controls/counted.h"
 #include "controls/lookup_combo.h"
 #include "controls/time_edit.h"
 #include "dataset/formats.h"
@@ -38,9 +39,7 @@ Item TDefaultsForm::GeneralGroup() {
                     {Label("FontLabel", "Report font"),
                      Row{Grow(Edit(SetupTable, "S_REP_FONT")),
                          Button("FontBtn", "Choose", [this] { ReportFontClick(); })}},
-                    {Label("MailLabel", "Check mail every"),
-                     Row{Narrow(Edit(SetupTable, "S_M_TIMER"), 4), Label("MinutesLabel", "minutes"),
-                         Stretch()}}},
+                    {Label("MailLabel", "Check mail every"), MailTimerRow()}},
              CheckBox("QuickEditCheck", "Quick Edit", SetupTable, "S_AUTOEDIT"), Stretch()});
 }
 
@@ -129,6 +128,13 @@ void TDefaultsForm::FormClose() {
 void TDefaultsForm::Change(std::string_view field, const Datum& value) {
   if (!SetupTable.IsEditing()) SetupTable.Edit();
   SetupTable[field].Set(value);
+}
+
+Item TDefaultsForm::MailTimerRow() {
+  TDBEdit* timer = Edit(SetupTable, "S_M_TIMER");
+  QLabel* minutes = Label("MinutesLabel", "minutes");
+  FollowNumber(*timer, *minutes, Context().GetLangMessage(Msg::OneMinute));
+  return Row{Narrow(timer, 4), minutes, Stretch()};
 }
 
 void TDefaultsForm::LanguageChange() {

@@ -230,6 +230,14 @@ enum class Msg {
   CharacterNotAllowed = 336,  // followed by the character
   ListNamesTooLong = 337,
   CutTablePacked = 338,  // %1 stands for the table's file name; followed by the records lost
+
+  // The singular of a word that follows a number, 470 to 489.
+  OneMinute = 470,
+  OneHour = 471,
+  OneDay = 472,
+  OneMonth = 473,
+  OneYear = 474,
+  OneDayBeforehand = 475,
 };
 
 }  // namespace vantorel

@@ -60,6 +60,8 @@ TEST_F(Preferences, ClosingSavesThemAndTheyHoldAtOnce) {
     Fill(dialog, "S_COUNTRY", "GREE\n");
     Fill(dialog, "S_COU_ID", "RA\n");
     Fill(dialog, "S_T_HSTART", "08:45");
+    Fill(dialog, "S_M_TIMER", "1");
+    EXPECT_EQ(TextOf(dialog, "MinutesLabel"), admin.GetLangMessage(Msg::OneMinute));
     Fill(dialog, "S_M_TIMER", "");
     ChooseItem(dialog, "IntervalCombo", 2);
     Click(dialog, "QuickEditCheck");
