@@ -58,6 +58,7 @@ class Program : public MainWindowTest {
   // The program finds its root through the folder that it is in.
   Program() {
     copy_file(BuiltProgram("vantorel"), program_);
+    SpeakEnglish();  // the titles it waits for and the letters it types
     office.ChangeUser("ADMIN", {{"S_PWHASH", HashPassword("SECRET").c_str()}});
   }
   QProcess& Run(const QStringList& arguments = {}) {

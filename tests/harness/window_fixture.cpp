@@ -155,6 +155,14 @@ void WindowTest::ExpectStockDialog(const char* class_name, std::function<void(QD
                        std::move(script)});
 }
 
+void WindowTest::SpeakEnglish() {
+  constexpr int kEnglish = 2;
+  office.ChangeUser("ADMIN", {{"S_LANG", kEnglish}});
+  admin.User.LanguageIndex = kEnglish;
+  SpeakToolkitIn(kEnglish);
+  ProcessMonthFile(admin);
+}
+
 void WindowTest::ExpectFileDialog(const Path& answer) {
   ExpectStockDialog("QFileDialog", [answer](QDialog& dialog) {
     if (answer.empty()) return dialog.reject();

@@ -153,6 +153,7 @@ TEST_F(TasksTest, SelectedTasksAreCompletedTogetherAndTheRestCanBeSorted) {
 }
 
 TEST_F(TasksTest, ATaskWhosePriorityCannotBeReadIsOfferedForDeletion) {
+  SpeakEnglish();
   const RecordId damaged = AddEntry(admin, "Imported", {{"T_PRIORITY", "X"}});
   AddEntry(admin, "Sound", {{"T_PRIORITY", "2"}, {"T_DATEFR_P", March(9)}});
   ExpectMessage(Msg::ConfirmDeleteDamagedRecord, Answer::No);
