@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "controls/form.h"
+#include "controls/look.h"
 #include "controls/toolkit_texts.h"
 #include "dataset/text.h"
 
@@ -71,6 +73,13 @@ Answer ShowMessage(QWidget* parent, const Message& message) {
   }
   if (message.buttons == Buttons::OkCancel || message.buttons == Buttons::YesNoCancel) {
     offer(Answer::Cancel, QMessageBox::Cancel, "Cancel");
+  }
+  box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                     Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  // A box sizes itself by its text, which may be shorter than its title.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(new QSpacerItem(TitleBarWidth(box), 0), grid->rowCount(), 0, 1,
+                  grid->columnCount());
   }
   RunModal(box);
   return answer;

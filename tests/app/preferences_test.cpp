@@ -66,6 +66,7 @@ TEST_F(Preferences, ClosingSavesThemAndTheyHoldAtOnce) {
     ChooseItem(dialog, "IntervalCombo", 2);
     Click(dialog, "QuickEditCheck");
     TakePicture(dialog, "preferences");
+    EXPECT_EQ(LeftEdge(dialog, "LanguageCombo"), LeftEdge(dialog, "S_COUNTRY")) << "groups line up";
     Click(dialog, "SetColorBtn");
     Click(dialog, "FontBtn");
     ChooseItem(dialog, "LanguageCombo", 1);

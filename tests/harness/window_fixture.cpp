@@ -28,6 +28,8 @@ std::function<void(QDialog&)> Answering(Answer answer) {
     QAbstractButton* button =
         static_cast<QMessageBox&>(dialog).button(kButtons[static_cast<int>(answer)]);
     if (button == nullptr) throw Error("the expected answer is not offered");
+    if (const QVariant number = dialog.property("message"); number.isValid())
+      TakePicture(dialog, QString("message-%1").arg(number.toInt()));
     Click(*button);
   };
 }
@@ -51,6 +53,17 @@ void CheckLooks(const QWidget& window, bool framed) {
     EXPECT_TRUE(framed_size.width() <= kRoom.width() && framed_size.height() <= kRoom.height())
         << name << " is " << window.width() << " by " << window.height()
         << ", too large for a screen of 1024 by 768 with its frame and a task bar";
+    // The toolkit's other dialogs keep the toolkit's own frame.
+    if (dynamic_cast<const TForm*>(&window) != nullptr ||
+        qobject_cast<const QMessageBox*>(&window)) {
+      EXPECT_GE(window.width(), TitleBarWidth(window))
+          << name << " cuts its title \"" << window.windowTitle().toStdString() << '"';
+      EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint)
+          << name << " offers to be minimised";
+      if (qobject_cast<const QMessageBox*>(&window) != nullptr) {
+        EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint) << "A message box grows";
+      }
+    }
   }
   for (const QPushButton* button : window.findChildren<QPushButton*>()) {
     if (button->text().isEmpty() || !button->isVisibleTo(&window)) continue;
