@@ -5,11 +5,18 @@
 
 #include "app/startup_list.h"
 #include "app/subsystems.h"
+#include "controls/counted.h"
 #include "controls/lookup_combo.h"
 #include "controls/time_edit.h"
 #include "dataset/formats.h"
 
 namespace vantorel {
+namespace {
+
+// The groups on the left, one above the other, whose fields line up.
+const char* const kStackedGroups = "LeftGroups";
+
+}  // namespace
 
 TDefaultsForm::TDefaultsForm(QWidget* parent, AppContext& context)
     : TOwnRowDialog(parent, context, "DefaultsForm", "Defaults") {
@@ -30,17 +37,16 @@ Item TDefaultsForm::GeneralGroup() {
       Choice("LanguageCombo", {"Hard Coded", "Greek", "English"}, [this] { LanguageChange(); });
   return Group(
       "GeneralGroup", "General",
-      Column{Fields{{Label("LanguageLabel", "Language"), LanguageCombo},
-                    {Label("ColorLabel", "Window color"),
-                     Row{Button("SetColorBtn", "Set Color", [this] { SetColorClick(); }),
-                         Button("ResetColorBtn", "Reset to Default Color",
-                                [this] { SetFormColor(kTeal); })}},
-                    {Label("FontLabel", "Report font"),
-                     Row{Grow(Edit(SetupTable, "S_REP_FONT")),
-                         Button("FontBtn", "Choose", [this] { ReportFontClick(); })}},
-                    {Label("MailLabel", "Check mail every"),
-                     Row{Narrow(Edit(SetupTable, "S_M_TIMER"), 4), Label("MinutesLabel", "minutes"),
-                         Stretch()}}},
+      Column{LinedUp(kStackedGroups,
+                     Fields{{Label("LanguageLabel", "Language"), LanguageCombo},
+                            {Label("ColorLabel", "Window color"),
+                             Row{Button("SetColorBtn", "Set Color", [this] { SetColorClick(); }),
+                                 Button("ResetColorBtn", "Reset to Default Color",
+                                        [this] { SetFormColor(kTeal); })}},
+                            {Label("FontLabel", "Report font"),
+                             Row{Grow(Edit(SetupTable, "S_REP_FONT")),
+                                 Button("FontBtn", "Choose", [this] { ReportFontClick(); })}},
+                            {Label("MailLabel", "Check mail every"), MailTimerRow()}}),
              CheckBox("QuickEditCheck", "Quick Edit", SetupTable, "S_AUTOEDIT"), Stretch()});
 }
 
@@ -52,10 +58,12 @@ Item TDefaultsForm::NewRecordsGroup() {
   };
   return Group(
       "NewRecordsGroup", "New Records",
-      Fields{{Label("CountryLabel", "Country"),
-              choice("S_COUNTRY", Lookup::OfList(CountryTable, "COUNTRY"))},
-             {Label("CourierLabel", "Courier"),
-              choice("S_COU_ID", {&CourierTable, "S_USER_ID", "S_USERNAME", "COU_NAME"})}});
+      LinedUp(
+          kStackedGroups,
+          Fields{{Label("CountryLabel", "Country"),
+                  choice("S_COUNTRY", Lookup::OfList(CountryTable, "COUNTRY"))},
+                 {Label("CourierLabel", "Courier"),
+                  choice("S_COU_ID", {&CourierTable, "S_USER_ID", "S_USERNAME", "COU_NAME"})}}));
 }
 
 Item TDefaultsForm::ScheduleGroup() {
@@ -129,6 +137,13 @@ void TDefaultsForm::FormClose() {
 void TDefaultsForm::Change(std::string_view field, const Datum& value) {
   if (!SetupTable.IsEditing()) SetupTable.Edit();
   SetupTable[field].Set(value);
+}
+
+Item TDefaultsForm::MailTimerRow() {
+  TDBEdit* timer = Edit(SetupTable, "S_M_TIMER");
+  QLabel* minutes = Label("MinutesLabel", "minutes");
+  FollowNumber(*timer, *minutes, Context().GetLangMessage(Msg::OneMinute));
+  return Row{Narrow(timer, 4), minutes, Stretch()};
 }
 
 void TDefaultsForm::LanguageChange() {

@@ -17,6 +17,7 @@ class TDefaultsForm : public TOwnRowDialog {
   Item NewRecordsGroup();
   Item ScheduleGroup();
   Item StartupGroup();
+  Item MailTimerRow();
 
   void ShowOwnRow() override;
   void ShowValuesInEffect();

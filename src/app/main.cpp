@@ -71,6 +71,8 @@ int main(int argc, char** argv) {
   const QApplication application(argc, argv);
   QApplication::setApplicationName("Vantorel");
   QApplication::setQuitOnLastWindowClosed(false);
+  // The toolkit's own dialogs, which speak the user's language, not the desktop's.
+  QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
   vantorel::ApplyProgramLook();
   try {
     return vantorel::Run(std::move(given));

@@ -7,6 +7,7 @@
 
 #include "app/placement.h"
 #include "app/startup_list.h"
+#include "controls/toolkit_texts.h"
 #include "core/months.h"
 
 namespace vantorel {
@@ -30,6 +31,7 @@ TMainForm::TMainForm(AppContext& context, ChildFactory make_child)
 
   if (attendance_.FirstLoginToday()) Guard(this, [&] { subsystems::CatchUpRecurringTasks(*this); });
   ConnectNotifier();
+  SpeakToolkitIn(context.User.LanguageIndex);
   Guard(this, [&] { ProcessMonthFile(context); });
   ReadAccessRights();
   AssignFiles(context.User.DbKind);

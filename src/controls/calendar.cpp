@@ -25,7 +25,8 @@ const QColor kMarked(0, 128, 0);
 
 }  // namespace
 
-TKVCalendar::TKVCalendar(const AppContext& context) : context_(context), date_(context.Today()) {
+TKVCalendar::TKVCalendar(const AppContext& context)
+    : context_(context), names_(CalendarNamesOf(context)), date_(context.Today()) {
   setObjectName("Calendar");
   setFocusPolicy(Qt::StrongFocus);
 }
@@ -101,8 +102,7 @@ void TKVCalendar::paintEvent(QPaintEvent*) {
   painter.setPen(palette().color(QPalette::Text));
   for (int column = 0; column < kWeek; ++column) {
     const int weekday = FirstInView().addDays(column).dayOfWeek();
-    painter.drawText(CellRect(column, 0), Qt::AlignCenter,
-                     QLocale().dayName(weekday, QLocale::ShortFormat).left(2));
+    painter.drawText(CellRect(column, 0), Qt::AlignCenter, names_.short_days.value(weekday - 1));
   }
   for (int index = 0; index < kDaysInView; ++index) PaintDay(painter, FirstInView().addDays(index));
 }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/app_context.h"
+#include "core/months.h"
 
 namespace vantorel {
 
@@ -50,6 +51,7 @@ class TKVCalendar : public QWidget {
   void Pick(QDate day);
 
   const AppContext& context_;
+  CalendarNames names_;
   QDate date_;
   std::set<QDate> DayMarks;
 };

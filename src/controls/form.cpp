@@ -5,6 +5,7 @@
 
 #include "base/scoped_value.h"
 #include "controls/help.h"
+#include "controls/look.h"
 
 namespace vantorel {
 namespace {
@@ -116,6 +117,7 @@ bool TDialog::ShowModal() {
   closed_while_showing_.reset();
   FormShow();
   if (closed_while_showing_) return closed_while_showing_ == Accepted;
+  FrameDialog(*this);
   return RunModal(*this);
 }
 

@@ -147,10 +147,23 @@ void TKVDBGrid::LayOutColumns() {
   FitViewport();
 }
 
+// The room that the columns leave in the viewport goes first to the titles that it spares from
+// being cut, from the left; the columns' own widths, which the user sets, stay as they are.
 void TKVDBGrid::FitViewport() {
+  std::vector<int> widths;
+  for (int column = 0; column < ColumnCount(); ++column) widths.push_back(ColumnWidth(column));
+  int room = viewport()->width() - IndicatorCount() * kIndicatorWidth;
+  for (const int width : widths) room -= width;
+  const QFontMetrics titles(TitleFont());
+  for (int column = 0; Has(dgTitles) && column < ColumnCount() && room > 0; ++column) {
+    const int title =
+        titles.horizontalAdvance(columns_[column]->DisplayLabel()) + 2 * kCellPadding + 1;
+    const int wider = std::min(room, std::max(0, title - widths[column]));
+    widths[column] += wider;
+    room -= wider;
+  }
   edges_ = {IndicatorCount() * kIndicatorWidth};
-  for (int column = 0; column < ColumnCount(); ++column)
-    edges_.push_back(edges_.back() + ColumnWidth(column));
+  for (const int width : widths) edges_.push_back(edges_.back() + width);
   rows_.SetCapacity((viewport()->height() - TitleHeight()) / RowHeight());
   horizontalScrollBar()->setRange(0, std::max(0, edges_.back() - viewport()->width()));
   horizontalScrollBar()->setPageStep(std::max(1, viewport()->width() - FixedWidth()));

@@ -1,5 +1,6 @@
 #include "controls/look.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
@@ -7,11 +8,13 @@
 #include <QGroupBox>
 #include <QIconEngine>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyleOption>
 #include <QSvgRenderer>
+#include <QTextEdit>
 #include <QToolButton>
 #include <array>
 #include <span>
@@ -189,6 +192,35 @@ QPalette ProgramPalette() {
 }
 
 }  // namespace
+
+int TitleBarWidth(const QWidget& window) {
+  // The icon on one side and the close button on the other, each with its margins.
+  constexpr int kTitleBarButtons = 96;
+  QFont title = window.font();
+  title.setBold(true);
+  return QFontMetrics(title).horizontalAdvance(window.windowTitle()) + kTitleBarButtons;
+}
+
+void FrameDialog(QDialog& dialog) {
+  // A combo's list is a scroll area too, but in a window of its own.
+  const auto uses_more_room = [&](const QAbstractScrollArea* area) {
+    return area->window() == &dialog && (qobject_cast<const QAbstractItemView*>(area) != nullptr ||
+                                         qobject_cast<const QTextEdit*>(area) != nullptr ||
+                                         qobject_cast<const QPlainTextEdit*>(area) != nullptr);
+  };
+  const bool grows =
+      dialog.minimumSize() != dialog.maximumSize() &&
+      std::ranges::any_of(dialog.findChildren<QAbstractScrollArea*>(), uses_more_room);
+  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (grows) flags |= Qt::WindowMaximizeButtonHint;
+  if (!dialog.isVisible()) dialog.setWindowFlags(flags);
+  // A minimum of its own would stand in for the one of the layout, and so only a wider one is set.
+  if (dialog.layout() != nullptr) dialog.layout()->activate();
+  const int title = TitleBarWidth(dialog);
+  if (std::max(dialog.minimumWidth(), dialog.minimumSizeHint().width()) < title)
+    dialog.setMinimumWidth(title);
+}
 
 void ApplyProgramLook() {
   QApplication::setStyle(new ProgramStyle);

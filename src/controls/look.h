@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDialog>
 #include <QIcon>
 #include <QPalette>
 
@@ -20,6 +21,12 @@ QPalette PaletteFor(ColorValue form_color);
 // nothing, as a bare display does, a maximised window would cover the task bar: the window then
 // takes the screen less the room of a task bar and of its own frame.
 void Maximise(QWidget& window);
+
+// The width that a window's title needs in a title bar, with the window's icon and close button.
+int TitleBarWidth(const QWidget& window);
+// A dialog's title bar offers closing alone, and maximising to a dialog that holds a grid, a list
+// or a text that may use more room: a dialog is never minimised on its own.
+void FrameDialog(QDialog& dialog);
 
 QColor ToQColor(ColorValue color);
 ColorValue ToColorValue(const QColor& color);

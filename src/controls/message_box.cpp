@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "controls/form.h"
+#include "controls/look.h"
+#include "controls/toolkit_texts.h"
 #include "dataset/text.h"
 
 namespace vantorel {
@@ -18,10 +21,14 @@ std::optional<Path> AskFile(QFileDialog& dialog, const FileQuestion& question) {
   QStringList filters;
   for (qsizetype i = 0; i + 1 < pieces.size(); i += 2) {
     const QString mask = pieces[i + 1] == "*.*" ? "*" : QString(pieces[i + 1]).replace(';', ' ');
-    filters << QString("%1 (%2)").arg(pieces[i].section('(', 0, 0).trimmed(), mask);
+    const QString kind = pieces[i].section('(', 0, 0).trimmed();
+    filters << QString("%1 (%2)").arg(QCoreApplication::translate("FileTypes", kind.toUtf8()),
+                                      mask);
   }
   // Qt's own dialog matches masks without regard to case; not every desktop's does.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  static TranslatedFileTypes types;
+  dialog.setIconProvider(&types);
   dialog.setNameFilters(filters);
   dialog.setDefaultSuffix(question.extension);
   const QFileInfo start(FromPath(Resolve(question.start)));
@@ -67,6 +74,13 @@ Answer ShowMessage(QWidget* parent, const Message& message) {
   }
   if (message.buttons == Buttons::OkCancel || message.buttons == Buttons::YesNoCancel) {
     offer(Answer::Cancel, QMessageBox::Cancel, "Cancel");
+  }
+  box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                     Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  // A box sizes itself by its text, which may be shorter than its title.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(new QSpacerItem(TitleBarWidth(box), 0), grid->rowCount(), 0, 1,
+                  grid->columnCount());
   }
   RunModal(box);
   return answer;

@@ -242,6 +242,13 @@ enum class Msg {
 
   // Rights to the applications, 520 to 539.
   ReportSourceClosed = 520,  // %1 stands for the report's source
+  // The singular of a word that follows a number, 470 to 489.
+  OneMinute = 470,
+  OneHour = 471,
+  OneDay = 472,
+  OneMonth = 473,
+  OneYear = 474,
+  OneDayBeforehand = 475,
 };
 
 }  // namespace vantorel

@@ -9,14 +9,21 @@ namespace vantorel {
 namespace {
 
 constexpr int kMonths = 12;
+constexpr int kDays = 7;
 
 QStringList LinesOf(const Path& file) {
   return FromStored(ReadWholeFile(Resolve(file))).remove('\r').split('\n', Qt::SkipEmptyParts);
 }
 
-QStringList BuiltInNames() {
-  QStringList names;
-  for (int month = 1; month <= kMonths; ++month) names << QLocale::c().monthName(month);
+CalendarNames BuiltInNames() {
+  CalendarNames names;
+  const QLocale english = QLocale::c();
+  for (int month = 1; month <= kMonths; ++month) names.months << english.monthName(month);
+  names.months_in_date = names.months;
+  for (int day = 1; day <= kDays; ++day) {
+    names.days << english.dayName(day);
+    names.short_days << english.dayName(day, QLocale::ShortFormat).left(2);
+  }
   return names;
 }
 
@@ -38,13 +45,32 @@ void ProcessMonthFile(const AppContext& context) {
   ReplaceFile(MonthFile(context), ToStored(names));
 }
 
-QStringList MonthNames(const AppContext& context) {
+QString CalendarNames::DayInFull(QDate date) const {
+  return QString("%1 %2 %3 %4")
+      .arg(days.value(date.dayOfWeek() - 1))
+      .arg(date.day())
+      .arg(months_in_date.value(date.month() - 1))
+      .arg(date.year());
+}
+
+CalendarNames CalendarNamesOf(const AppContext& context) {
+  CalendarNames names = BuiltInNames();
+  QStringList lines;
   try {
-    const QStringList names = LinesOf(MonthFile(context));
-    return names.size() >= kMonths ? names.first(kMonths) : BuiltInNames();
+    lines = LinesOf(MonthFile(context));
   } catch (const Error&) {
-    return BuiltInNames();
+    return names;
   }
+  // The file's parts, in the order of months.res; an older one holds the months alone.
+  qsizetype at = 0;
+  for (QStringList* part : {&names.months, &names.months_in_date, &names.days, &names.short_days}) {
+    const qsizetype count = part->size();
+    if (lines.size() < at + count) break;
+    *part = lines.mid(at, count);
+    at += count;
+  }
+  if (at == kMonths) names.months_in_date = names.months;
+  return names;
 }
 
 }  // namespace vantorel

@@ -27,9 +27,10 @@ bool IsTyping(const QKeyEvent& event) {
 
 }  // namespace
 
-DayGrid::DayGrid(const QIcon& alarm)
+DayGrid::DayGrid(const QIcon& alarm, CalendarNames names)
     : SlotTable("ReminderGrid"),
       alarm_(alarm),
+      names_(std::move(names)),
       editor_(new TEdit("SlotEdit", CharCase::ecNormal, kLongestText)) {
   setColumnCount(2);
   setHorizontalHeaderItem(kText, new QTableWidgetItem);
@@ -51,7 +52,7 @@ void DayGrid::Show(const DayPlan& plan) {
   QStringList times;
   for (int row = 0; row < plan.Count(); ++row) times << FormatTime(plan[row].time);
   SetTimes(times);
-  horizontalHeaderItem(kText)->setText(FormatDayInFull(plan[0].date));
+  horizontalHeaderItem(kText)->setText(names_.DayInFull(plan[0].date));
   for (int row = 0; row < plan.Count(); ++row) SetText(row, kText, plan[row].text);
   if (!currentIndex().isValid()) setCurrentCell(0, kText);
   viewport()->update();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/editors.h"
+#include "core/months.h"
 #include "schedule/day_plan.h"
 #include "schedule/slot_table.h"
 
@@ -11,7 +12,7 @@ class DayGrid : public SlotTable {
  public:
   enum Column { kText, kAlarm };
 
-  explicit DayGrid(const QIcon& alarm);
+  DayGrid(const QIcon& alarm, CalendarNames names);
 
   // What is being typed stays, and still goes to the slot in which it was begun.
   void Show(const DayPlan& plan);
@@ -37,6 +38,7 @@ class DayGrid : public SlotTable {
   bool EditPending() const { return EditRow.has_value(); }
 
   QIcon alarm_;
+  CalendarNames names_;
   DayPlan plan_;
   TEdit* editor_;
   std::optional<DaySlot> EditRow;  // while a text is being typed

@@ -26,12 +26,26 @@ DurationEntry::DurationEntry(AppContext& context, DataSource& entry, Use use,
   layout()->setSpacing(use == Use::GridDuration ? 0 : 4);
   setFocusProxy(number_);
   On(number_, &QLineEdit::textEdited, [this] { Enter(false); });
+  singular_ << QString();
+  for (const Msg one : {Msg::OneMinute, Msg::OneHour, Msg::OneDay, Msg::OneMonth, Msg::OneYear})
+    singular_ << context.GetLangMessage(one);
   Bind(&entry, use == Use::LeadTime ? "T_REM_TIME" : "T_DURAT_P");
 }
 
 QString DurationEntry::TextFor(double days) const {
   const DurationText text = DurationText::Of(days);
-  return (text.NumberText() + ' ' + unit_->itemText(text.unit)).trimmed();
+  const QString unit = text.number == 1
+                           ? singular_.value(text.unit)
+                           : unit_words_.at(text.unit).Plural(unit_->itemText(text.unit));
+  return (text.NumberText() + ' ' + unit).trimmed();
+}
+
+void DurationEntry::ShowUnitsFor(int number) {
+  for (int unit = DurationText::Minutes; unit < unit_->count() && unit <= DurationText::Years;
+       ++unit) {
+    unit_->setItemText(
+        unit, unit_words_.at(unit).For(number, unit_->itemText(unit), singular_.value(unit)));
+  }
 }
 
 void DurationEntry::ShowField(const Field* field) {
@@ -49,9 +63,16 @@ void DurationEntry::keyPressEvent(QKeyEvent* event) {
   number_->event(event);
 }
 
+// The units are translated after they are built.
+void DurationEntry::showEvent(QShowEvent* event) {
+  ShowUnitsFor(number_->text().toInt());
+  QWidget::showEvent(event);
+}
+
 void DurationEntry::Show(double days) {
   const DurationText text = DurationText::Of(days);
   number_->setText(text.NumberText());
+  ShowUnitsFor(text.number);
   unit_->setCurrentIndex(text.unit);
 }
 
@@ -68,6 +89,7 @@ void DurationEntry::Enter(bool unit_chosen) {
   bool whole = true;
   const int typed = number_->text().isEmpty() ? 0 : number_->text().toInt(&whole);
   const std::optional<int> number = whole && typed >= 0 ? std::optional(typed) : std::nullopt;
+  ShowUnitsFor(typed);
   use_ == Use::LeadTime ? EnterLeadTime(number, unit_chosen) : EnterDuration(number);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/counted.h"
 #include "controls/editors.h"
 #include "schedule/duration_text.h"
 
@@ -20,7 +21,7 @@ class DurationEntry : public QWidget, public FieldLink {
   DurationEntry(AppContext& context, DataSource& entry, Use use,
                 const QStringList& unit_names = DurationText::UnitNames());
 
-  // A value in the words of this entry's units, such as "3 days".
+  // A value in the words of this entry's units, such as "3 days" or "1 day".
   QString TextFor(double days) const;
 
  protected:
@@ -28,6 +29,7 @@ class DurationEntry : public QWidget, public FieldLink {
   void WriteField(Field&) override {}
   void ShowState() override;
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void Enter(bool unit_chosen);
@@ -35,11 +37,14 @@ class DurationEntry : public QWidget, public FieldLink {
   void EnterLeadTime(std::optional<int> number, bool unit_chosen);
   DurationText::Unit Unit() const;
   void Show(double days);
+  void ShowUnitsFor(int number);
 
   AppContext& context_;
   Use use_;
   TEdit* number_;
   QComboBox* unit_;
+  QStringList singular_;  // of each unit, as its names
+  std::array<CountedWord, DurationText::Years + 1> unit_words_;
   bool entering_ = false;
 };
 

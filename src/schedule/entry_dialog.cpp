@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include "comms/mail/send_mail_form.h"
+#include "controls/counted.h"
 #include "controls/lookup_combo.h"
 #include "controls/navigator.h"
 #include "controls/radio_group.h"
@@ -59,7 +60,9 @@ QWidget* TEntryDialog::DescriptionEdit() {
 Item TEntryDialog::StartWorkEdit() {
   TDBEdit* days = Bound(new DaysEdit, PTMTable, "T_REM_TIME");
   days->setObjectName("TimeDText");
-  return Row{Narrow(days, 4), Label("DaysLabel", "days beforehand"), Stretch(),
+  QLabel* beforehand = Label("DaysLabel", "days beforehand");
+  FollowNumber(*days, *beforehand, Context().GetLangMessage(Msg::OneDayBeforehand));
+  return Row{Narrow(days, 4), beforehand, Stretch(),
              CheckBox("REMINDFLG", "Reminder", PTMTable, "T_REMINDFL")};
 }
 

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "core/months.h"
 #include "dataset/formats.h"
 #include "schedule/rights.h"
 #include "schedule/times.h"
@@ -120,10 +121,11 @@ void TFreeBusyForm::BuildGrid() {
   for (int slot = 0; slot < busy_.SlotCount(); ++slot) times << FormatTime(busy_.TimeOf(slot));
   WorkGrid->SetTimes(times);
 
+  const CalendarNames names = CalendarNamesOf(Context());
   QStringList titles;
   for (int day = 0; day < BusyTimes::kDays; ++day) {
     const QDate date = busy_.DateOf(day);
-    const QString letter = QLocale().dayName(date.dayOfWeek(), QLocale::ShortFormat).left(1);
+    const QString letter = names.ShortDay(date);
     const QString number = QString::number(date.day());
     titles << (offers_days ? letter : letter + '\n' + number);
     if (offers_days) WorkGrid->SetText(0, day, number, Qt::AlignHCenter);

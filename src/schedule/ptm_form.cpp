@@ -2,6 +2,7 @@
 
 #include "controls/panel_clock.h"
 #include "controls/resolution_fix.h"
+#include "core/months.h"
 #include "dataset/text.h"
 #include "schedule/find_form.h"
 #include "schedule/times.h"
@@ -25,7 +26,8 @@ TPTMmainForm::TPTMmainForm(AppContext& context)
       UserTable(AddTable("UserTable", context.Users(), "S_USER_ID")),
       rules_(context, PTMTable, ViewedUserId),
       editor_(context),
-      ReminderGrid(new DayGrid(ResourcePicture(context.Folders, "alarm.bmp"))),
+      ReminderGrid(
+          new DayGrid(ResourcePicture(context.Folders, "alarm.bmp"), CalendarNamesOf(context))),
       ReminderDBGrid(new TaskGrid(context, PTMTable, PtmGroupTable, rights_)),
       CalendarPanel(new TKVCalendarPanel(context)) {
   BuildControls();
@@ -139,7 +141,7 @@ void TPTMmainForm::RefreshSchedule() {
   const ControlsHold hold(PTMTable);
   ApplyUserRange();
   if (current) PTMTable.GotoRecord(current);
-  TodayLabel->setText(FormatDayInFull(Context().Today()));
+  TodayLabel->setText(CalendarNamesOf(Context()).DayInFull(Context().Today()));
   ReDrawCalendar();
 }
 

@@ -1,6 +1,5 @@
 #include "schedule/times.h"
 
-#include <QLocale>
 #include <array>
 #include <cmath>
 
@@ -24,8 +23,6 @@ QString FormatMinutes(int minutes) {
   const auto two_digits = [](int number) { return QString::number(number).rightJustified(2, '0'); };
   return two_digits(minutes / 60) + TimeSeparator() + two_digits(minutes % 60);
 }
-
-QString FormatDayInFull(QDate date) { return QLocale().toString(date, "dddd d MMMM yyyy"); }
 
 double DaySerial(QDate date, int minutes) {
   return static_cast<double>(date.toJulianDay() - kJulianDayOfSerialZero) +

@@ -19,7 +19,6 @@ inline QTime TimeAfter(int minutes) { return QTime(0, 0).addSecs(60 * minutes); 
 std::optional<int> MinutesIn(const Datum& hour_minute_text);
 // "hh:nn", with as many hours as it takes.
 QString FormatMinutes(int minutes);
-QString FormatDayInFull(QDate date);  // as in "Tuesday 10 March 2026"
 
 // A moment as T_TDATEREM keeps it: day 1 is 1 January 0001, and the fraction is the time of day.
 double DaySerial(QDate date, int minutes = 0);

@@ -150,6 +150,7 @@ TEST_F(Users, InUseShowsTheStoredValueFromTheFirstRow) {
 }
 
 TEST_F(Users, ACancelledEditOrDeleteLeavesTheRowAsItWas) {
+  SpeakEnglish();
   const RecordId sales = AddGroup("SALES");
   const Values stored{
       {"S_C_OCCUP", "1"}, {"S_T_GROUP", QString("%1,").arg(sales)}, {"S_APPLICAT", "5,0,"}};

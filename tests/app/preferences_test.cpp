@@ -1,7 +1,11 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFontDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
+#include <QRegularExpression>
 
 #include "controls/grid.h"
 #include "core/password.h"
@@ -11,6 +15,38 @@ namespace vantorel::test {
 namespace {
 
 using Preferences = MainWindowTest;
+
+// The words in Latin letters among what a dialog of the toolkit says of itself: its title, labels,
+// buttons, groups, choices, column titles and hints. Its lists of fonts and files, its sample and
+// the names typed into it are the user's data.
+QStringList LatinWords(QDialog& dialog) {
+  QStringList texts{dialog.windowTitle()};
+  for (const auto* label : dialog.findChildren<QLabel*>()) texts << label->text();
+  for (const auto* button : dialog.findChildren<QAbstractButton*>())
+    texts << button->text() << button->toolTip();
+  for (const auto* group : dialog.findChildren<QGroupBox*>()) texts << group->title();
+  for (const auto* combo : dialog.findChildren<QComboBox*>()) {
+    if (combo->isEditable() || combo->objectName() == "lookInCombo") continue;
+    for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
+  }
+  for (const auto* header : dialog.findChildren<QHeaderView*>()) {
+    for (int i = 0; header->model() != nullptr && i < header->count(); ++i)
+      texts << header->model()->headerData(i, header->orientation()).toString();
+  }
+  for (QAction* action : dialog.findChildren<QAction*>()) texts << action->text();
+  // Names that every language writes alike.
+  static const QStringList kNames{"OK", "CSV", "dBASE", "Paradox", "Word"};
+  QStringList words;
+  static const QRegularExpression latin("[A-Za-z]{2,}");
+  for (const QString& text : texts) {
+    // A filter's masks and the names of keys stay as the keyboard has them.
+    const QString said = QString(text).remove(QRegularExpression(R"(\(.*\)|\bAlt\+\w+)"));
+    for (const auto& match : latin.globalMatch(said)) {
+      if (!kNames.contains(match.captured())) words << match.captured();
+    }
+  }
+  return words;
+}
 
 void DoubleClickItem(QDialog& dialog, const QString& name, int index) {
   auto& list = Find<QListWidget>(dialog, name);
@@ -24,10 +60,13 @@ TEST_F(Preferences, ClosingSavesThemAndTheyHoldAtOnce) {
     Fill(dialog, "S_COUNTRY", "GREE\n");
     Fill(dialog, "S_COU_ID", "RA\n");
     Fill(dialog, "S_T_HSTART", "08:45");
+    Fill(dialog, "S_M_TIMER", "1");
+    EXPECT_EQ(TextOf(dialog, "MinutesLabel"), admin.GetLangMessage(Msg::OneMinute));
     Fill(dialog, "S_M_TIMER", "");
     ChooseItem(dialog, "IntervalCombo", 2);
     Click(dialog, "QuickEditCheck");
     TakePicture(dialog, "preferences");
+    EXPECT_EQ(LeftEdge(dialog, "LanguageCombo"), LeftEdge(dialog, "S_COUNTRY")) << "groups line up";
     Click(dialog, "SetColorBtn");
     Click(dialog, "FontBtn");
     ChooseItem(dialog, "LanguageCombo", 1);
@@ -58,6 +97,50 @@ TEST_F(Preferences, ClosingSavesThemAndTheyHoldAtOnce) {
   EXPECT_EQ(now.MailTimerMinutes, 1);
   EXPECT_EQ(next_login.MailTimerMinutes, 5);
   EXPECT_EQ(main.palette().window().color(), QColor(0x10, 0x20, 0x30));
+}
+
+// Font and colour from Preferences, the file dialogs from the import, each in the user's language.
+TEST_F(Preferences, TheToolkitsDialogsSpeakTheUsersLanguage) {
+  for (const auto& [language, suffix] : {std::pair(1, "greek"), {2, "english"}, {3, "german"}}) {
+    office.ChangeUser("ADMIN", {{"S_LANG", language}});
+    TMainForm& main = Start();
+    std::map<std::string, QStringList> english;
+    const auto look = [&](const char* kind, const QString& picture) {
+      ExpectStockDialog(kind, [&, kind, picture](QDialog& dialog) {
+        english[kind] += LatinWords(dialog);
+        TakePicture(dialog, picture + "-" + suffix);
+        dialog.reject();
+      });
+    };
+    ExpectDialog("DefaultsForm", [&](QDialog& dialog) {
+      look("QColorDialog", "color-dialog");
+      Click(dialog, "SetColorBtn");
+      look("QFontDialog", "font-dialog");
+      Click(dialog, "FontBtn");
+      Click(dialog, "CloseBtn");
+    });
+    Choose(main, "DefaultsItem");
+    Choose(main, "AdministrationItem");
+    ExpectDialog("ImportExportForm", [&](QDialog& form) {
+      look("QFileDialog", "file-open-dialog");
+      Click(form, "SpeedButtonFile");
+      look("QFileDialog", "file-save-dialog");
+      Choose(form, "SaveSettings1");
+      Click(form, "CloseBtn");
+    });
+    Choose(main, "ImportItem");
+    Settle();
+    if (language == 1) {
+      for (const auto& [kind, words] : english) EXPECT_EQ(words.join(' '), "") << kind;
+    } else {
+      // The toolkit's own English, and German where the toolkit's translation is installed.
+      EXPECT_TRUE(english["QFontDialog"].contains(language == 2 ? "Font" : "Schriftart"))
+          << english["QFontDialog"].join(' ').toStdString();
+    }
+    EXPECT_EQ(english.size(), 3U);
+    main.close();
+    TearDown();
+  }
 }
 
 TEST_F(Preferences, EmptyFieldsShowTheValuesInEffect) {

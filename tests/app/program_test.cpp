@@ -58,6 +58,7 @@ class Program : public MainWindowTest {
   // The program finds its root through the folder that it is in.
   Program() {
     copy_file(BuiltProgram("vantorel"), program_);
+    SpeakEnglish();  // the titles it waits for and the letters it types
     office.ChangeUser("ADMIN", {{"S_PWHASH", HashPassword("SECRET").c_str()}});
   }
   QProcess& Run(const QStringList& arguments = {}) {
@@ -185,7 +186,7 @@ TEST_F(Program, CallsReportsLabelsAndAnExport) {
   desktop.Do({"key", "Menu", "Up", "Return"});
   const QString exporter = desktop.AwaitWindow("Export", true);
   desktop.Click(exporter, -24, 26);  // the button beside the file name
-  desktop.AwaitWindow("Export To File");
+  desktop.AwaitWindow("Export to file");
   desktop.Type(FromPath(out / "companies.csv") + '\n');
   desktop.AwaitWindow("Export", true);
   desktop.Press("alt+g");
@@ -254,7 +255,7 @@ TEST_F(Program, AnImportUndoneByARestoreAndADayInGreek) {
   desktop.Do({"key", "alt+f", "i"});
   const QString import = desktop.AwaitWindow("Import", true);
   desktop.Click(import, -24, 25);
-  desktop.AwaitWindow("Import From File");
+  desktop.AwaitWindow("Import from file");
   desktop.Type(FromPath(file) + '\n');
   desktop.AwaitWindow("Import", true);
   constexpr int kRow = 17, kIntoList = 280, kFileList = 465;

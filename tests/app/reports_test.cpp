@@ -45,7 +45,8 @@ TEST_F(DeliveryListTest, BorrowsTheReportWindowUntilItIsLeft) {
 
   main.PrintDeliveryList({rows, "10/03/2026", "HERMES"});
   ASSERT_EQ(main.ActiveWindow(), &reports);
-  EXPECT_EQ(TextOf(reports, "Header"), "Delivery List : 10/03/2026   -   HERMES\nSECOND");
+  EXPECT_EQ(TextOf(reports, "Header"),
+            admin.GetLangMessage(Msg::DeliveryListTitle) + " : 10/03/2026   -   HERMES\nSECOND");
   EXPECT_EQ(Columns(), "9,38|15,254|17,5");
   EXPECT_THROW(Choose(reports, "SeeReport"), Error);
   ExpectDialog("PageSetupForm", [](QDialog& setup) {
@@ -55,17 +56,18 @@ TEST_F(DeliveryListTest, BorrowsTheReportWindowUntilItIsLeft) {
   });
   Choose(reports, "PageSetupButton");
   EXPECT_EQ(TextOf(reports, "Footer"), "OWN");
-  EXPECT_EQ(TextOf(reports, "NoOfRecords"), "Record(s): 2");
+  EXPECT_EQ(TextOf(reports, "NoOfRecords"), admin.GetLangMessage(Msg::RecordCount) + "2");
   rows["R_NOTES"].SetDisplayWidth(30);
   rows["R_ID"].SetIndex(0);
 
   Choose(main, "CompaniesItem");
   EXPECT_EQ(Columns(), "12,5|9,11|15,80|17,5");
   EXPECT_EQ(TextOf(reports, "Header"), "");
-  EXPECT_EQ(TextOf(reports, "NoOfRecords"), "Record(s): 0");
+  EXPECT_EQ(TextOf(reports, "NoOfRecords"), admin.GetLangMessage(Msg::RecordCount) + "0");
 
   main.PrintDeliveryList({rows, "11/03/2026", ""});
-  EXPECT_EQ(TextOf(reports, "Header"), "Delivery List : 11/03/2026");
+  EXPECT_EQ(TextOf(reports, "Header"),
+            admin.GetLangMessage(Msg::DeliveryListTitle) + " : 11/03/2026");
   EXPECT_EQ(Columns(), "17,5|9,38|15,30");
   Choose(main, "ReportsItem");
   Choose(reports, "SeeReport");
@@ -79,7 +81,8 @@ TEST_F(DeliveryListTest, IsAllThatAUserWithoutTheReportsRightGets) {
   main.PrintDeliveryList({rows, "10/03/2026", ""});
   main.Context().FreeResources = [] { return 35; };
   main.PrintDeliveryList({rows, "10/03/2026", ""});
-  EXPECT_EQ(TextOf(*main.ActiveWindow(), "NoOfRecords"), "Record(s): 2");
+  EXPECT_EQ(TextOf(*main.ActiveWindow(), "NoOfRecords"),
+            admin.GetLangMessage(Msg::RecordCount) + "2");
 
   Choose(main, "CompaniesItem");
   EXPECT_EQ(main.Window(Application::Reports), nullptr);

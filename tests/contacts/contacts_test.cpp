@@ -199,6 +199,7 @@ TEST_F(ContactsTest, CancellingTakesBackOnlyTheFollowUpThatWasPlannedMeanwhile) 
 
 // It is 10:20. A reminder that would be due already is refused, or shortened for a second OK.
 TEST_F(ContactsTest, AFollowUpsReminderMustLieAhead) {
+  SpeakEnglish();
   AddContact(1, "call back");
   auto& form = Open<TContactsForm>(admin);
   const auto reminder = [](QDialog& dialog) {
@@ -487,6 +488,7 @@ namespace {
 // Where the administrator sees a label, he corrects it: in the window, in the windows that label
 // the same field, and as the column title of the reports. Picking a person needs no company first.
 TEST_F(ContactsTest, AnAdministratorCorrectsTheLabelsOfContactsAndDeliveries) {
+  SpeakEnglish();
   AddContact(1, "no company", {{"C_ID", kNoCompany}});
   const struct {
     Application window;

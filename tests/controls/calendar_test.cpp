@@ -3,6 +3,7 @@
 #include "controls/navigator.h"
 #include "controls/trial_form.h"
 #include "core/months.h"
+#include "dataset/text.h"
 
 namespace vantorel::test {
 namespace {
@@ -67,12 +68,35 @@ TEST_F(CalendarTest, MarksTheDaysOnWhichOneUserHasEntries) {
 }
 
 TEST_F(CalendarTest, MonthNamesFollowTheLanguageAndSurviveABadFile) {
+  admin.User.LanguageIndex = 2;
+  ProcessMonthFile(admin);
   EXPECT_EQ(MonthNames(admin).value(2), "March");
   admin.User.LanguageIndex = 1;
   ProcessMonthFile(admin);
   EXPECT_EQ(MonthNames(admin).value(2), "Μάρτιος");
   ReplaceFile(MonthFile(admin), "Januar\r\n");
   EXPECT_EQ(MonthNames(admin).value(11), "December");
+}
+
+// Whatever the computer's locale says, and with short names that tell every day apart.
+TEST_F(CalendarTest, DayAndMonthNamesFollowTheLanguageAloneAndTellEveryDayApart) {
+  QLocale::setDefault(QLocale(QLocale::German));
+  const QDate thursday(2026, 12, 31);
+  for (const auto& [language, in_full, week] :
+       {std::tuple(1, "Πέμπτη 31 Δεκεμβρίου 2026", "Δε Τρ Τε Πε Πα Σα Κυ"),
+        {2, "Thursday 31 December 2026", "Mo Tu We Th Fr Sa Su"},
+        {3, "Donnerstag 31 Dezember 2026", "Mo Di Mi Do Fr Sa So"}}) {
+    admin.User.LanguageIndex = language;
+    ProcessMonthFile(admin);
+    const CalendarNames names = CalendarNamesOf(admin);
+    EXPECT_EQ(names.DayInFull(thursday), in_full);
+    EXPECT_EQ(names.short_days.join(' '), week);
+    EXPECT_EQ(names.ShortDay(thursday), names.short_days[3]);
+  }
+  QLocale::setDefault(QLocale::c());
+  // A month file of an older installation has the months alone.
+  ReplaceFile(MonthFile(admin), ToStored(MonthNames(admin).join("\r\n")));
+  EXPECT_EQ(CalendarNamesOf(admin).DayInFull(thursday), "Thursday 31 Dezember 2026");
 }
 
 using DatePickerTest = WindowTest;

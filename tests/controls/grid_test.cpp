@@ -142,6 +142,32 @@ TEST_F(GridTest, ControlClicksSelectRowsAndTitlesResizeAndMoveColumns) {
   EXPECT_EQ(grid->Columns().front()->Name(), "P_DOB");
 }
 
+// The room a grid leaves goes to the titles it would cut, from the left, and only while it lasts.
+TEST_F(GridTest, RoomToSpareUncutsTheTitlesFromTheLeft) {
+  const QString long_title = "The surname as the company writes it";
+  admin.User.LanguageIndex = 0;  // a title of this test's own
+  const TableRef file = admin.People();
+  auto& trial = Open<TrialForm>(admin, [&](TrialForm& form) {
+    Table& rows = form.AddTable("Rows", file, "LASTFIRST1");
+    rows.SetColumns({{"P_L_NAME", long_title, 3}, {"P_F_NAME", long_title, 3}});
+    return Column{Grow(new TKVDBGrid("Narrow", rows, 0))};
+  });
+  auto& narrow = Find<TKVDBGrid>(trial, "Narrow");
+  const int title = QFontMetrics(narrow.TitleFont()).horizontalAdvance(long_title);
+  const int digits = 3 * narrow.fontMetrics().horizontalAdvance('0');
+  trial.resize(3 * title, 300);
+  Settle();
+  EXPECT_GT(narrow.CellRect(0, -1).width(), title);
+  EXPECT_GT(narrow.CellRect(1, -1).width(), title);
+  trial.resize(title * 3 / 2, 300);
+  Settle();
+  EXPECT_GT(narrow.CellRect(0, -1).width(), title);
+  EXPECT_LT(narrow.CellRect(1, -1).width(), title);
+  trial.resize(digits, 300);
+  Settle();
+  EXPECT_LT(narrow.CellRect(0, -1).width(), 2 * digits);
+}
+
 TEST_F(GridTest, OnlyAPlainLeftOrMiddlePressClearsTheSelection) {
   const auto press = [&](Qt::MouseButton button, QPoint at) {
     QTest::mouseClick(grid->viewport(), button, {}, at);

@@ -8,6 +8,8 @@
 
 #include "base/replacement.h"
 #include "controls/look.h"
+#include "controls/toolkit_texts.h"
+#include "core/months.h"
 #include "dataset/text.h"
 
 namespace vantorel::test {
@@ -26,6 +28,8 @@ std::function<void(QDialog&)> Answering(Answer answer) {
     QAbstractButton* button =
         static_cast<QMessageBox&>(dialog).button(kButtons[static_cast<int>(answer)]);
     if (button == nullptr) throw Error("the expected answer is not offered");
+    if (const QVariant number = dialog.property("message"); number.isValid())
+      TakePicture(dialog, QString("message-%1").arg(number.toInt()));
     Click(*button);
   };
 }
@@ -49,6 +53,17 @@ void CheckLooks(const QWidget& window, bool framed) {
     EXPECT_TRUE(framed_size.width() <= kRoom.width() && framed_size.height() <= kRoom.height())
         << name << " is " << window.width() << " by " << window.height()
         << ", too large for a screen of 1024 by 768 with its frame and a task bar";
+    // The toolkit's other dialogs keep the toolkit's own frame.
+    if (dynamic_cast<const TForm*>(&window) != nullptr ||
+        qobject_cast<const QMessageBox*>(&window)) {
+      EXPECT_GE(window.width(), TitleBarWidth(window))
+          << name << " cuts its title \"" << window.windowTitle().toStdString() << '"';
+      EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint)
+          << name << " offers to be minimised";
+      if (qobject_cast<const QMessageBox*>(&window) != nullptr) {
+        EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint) << "A message box grows";
+      }
+    }
   }
   for (const QPushButton* button : window.findChildren<QPushButton*>()) {
     if (button->text().isEmpty() || !button->isVisibleTo(&window)) continue;
@@ -113,6 +128,8 @@ class WindowTest::Watcher : public QObject {
 
 WindowTest::WindowTest() {
   StartApplication();
+  SpeakToolkitIn(admin.User.LanguageIndex);
+  ProcessMonthFile(admin);  // as the main window does at the start
   watcher_ = std::make_unique<Watcher>(*this);
 }
 
@@ -149,6 +166,14 @@ void WindowTest::ExpectDialog(const QString& form_name, std::function<void(QDial
 void WindowTest::ExpectStockDialog(const char* class_name, std::function<void(QDialog&)> script) {
   expected_.push_back({class_name, [=](QDialog& dialog) { return dialog.inherits(class_name); },
                        std::move(script)});
+}
+
+void WindowTest::SpeakEnglish() {
+  constexpr int kEnglish = 2;
+  office.ChangeUser("ADMIN", {{"S_LANG", kEnglish}});
+  admin.User.LanguageIndex = kEnglish;
+  SpeakToolkitIn(kEnglish);
+  ProcessMonthFile(admin);
 }
 
 void WindowTest::ExpectFileDialog(const Path& answer) {

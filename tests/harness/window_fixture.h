@@ -30,6 +30,9 @@ class WindowTest : public testing::Test {
   void ExpectFileDialog(const Path& answer);
   // For Qt's other dialogs, by class name, such as "QColorDialog".
   void ExpectStockDialog(const char* class_name, std::function<void(QDialog&)> script);
+  // For a test that compares what its windows say with English words: ADMIN reads English, in
+  // the windows that are opened from now on and at his next login, whatever VANTOREL_TEST_LANGUAGE.
+  void SpeakEnglish();
 
   // Shows a window of the main window's kind on its own; it is deleted at the end of the test.
   template <typename Form, typename... Arguments>

@@ -57,6 +57,7 @@ TEST_F(RecurringTaskTest, ANewMasterIsCheckedAndGetsItsFirstInstance) {
 }
 
 TEST_F(RecurringTaskTest, TheEditorWritesOnlyCompleteRulesAndReadsThemBack) {
+  SpeakEnglish();
   using Choices = std::vector<std::pair<QString, int>>;
   const struct {
     Choices choices;

@@ -78,6 +78,41 @@ TEST_F(TasksTest, APriorityWithNothingCheckedShowsTheFocus) {
   Choose(*form, "NewTask");
 }
 
+// One is singular in every language; the plural comes back with the next number.
+TEST_F(TasksTest, OneHourOneDayAndOneMinuteReadInTheSingular) {
+  AddEntry(admin, "Stocktaking");
+  Table entries(ScheduleTable(admin));
+  entries.Update([&] { entries["T_DURAT_P"].Set(1.0 / 24); });
+  OpenSchedule();
+  const QString hour = admin.GetLangMessage(Msg::OneHour);
+  EXPECT_EQ(ShownTasks(kDuration), ("1 " + hour).toStdString());
+  ExpectDialog("PTMTaskForm", [&](QDialog& dialog) {
+    auto& units = Find<QComboBox>(dialog, "PInterval");
+    EXPECT_EQ(units.currentText(), hour);
+    const QString hours = [&] {
+      Fill(dialog, "TimePText", "2");
+      return units.currentText();
+    }();
+    EXPECT_NE(hours, hour);
+    Fill(dialog, "TimePText", "1");
+    EXPECT_EQ(units.itemText(DurationText::Minutes), admin.GetLangMessage(Msg::OneMinute));
+    EXPECT_EQ(units.itemText(DurationText::Days), admin.GetLangMessage(Msg::OneDay));
+    const QString days_beforehand = TextOf(dialog, "DaysLabel");
+    Fill(dialog, "TimeDText", "1");
+    EXPECT_EQ(TextOf(dialog, "DaysLabel"), admin.GetLangMessage(Msg::OneDayBeforehand));
+    Fill(dialog, "TimeDText", "12");
+    EXPECT_EQ(TextOf(dialog, "DaysLabel"), days_beforehand);
+    Fill(dialog, "TimePText", "3");
+    EXPECT_EQ(units.currentText(), hours);
+    Click(dialog, "NavigatorPost");
+    dialog.close();
+  });
+  DoubleClick(Tasks(), Task(0));
+  EXPECT_EQ(
+      ShownTasks(kDuration),
+      ("3 " + Find<QComboBox>(*form, "Interval").itemText(DurationText::Hours)).toStdString());
+}
+
 TEST_F(TasksTest, ANotificationIsKeptWithItsTask) {
   AddEntry(admin, "Stocktaking");
   OpenSchedule();
@@ -134,6 +169,7 @@ TEST_F(TasksTest, SelectedTasksAreCompletedTogetherAndTheRestCanBeSorted) {
 }
 
 TEST_F(TasksTest, ATaskWhosePriorityCannotBeReadIsOfferedForDeletion) {
+  SpeakEnglish();
   const RecordId damaged = AddEntry(admin, "Imported", {{"T_PRIORITY", "X"}});
   AddEntry(admin, "Sound", {{"T_PRIORITY", "2"}, {"T_DATEFR_P", March(9)}});
   ExpectMessage(Msg::ConfirmDeleteDamagedRecord, Answer::No);

@@ -37,8 +37,8 @@ TModemSetupForm::TModemSetupForm(QWidget* parent, AppContext& context)
        Edit(modem, "MO_BUSY"), Label("ErrorLabel", "Error"), Edit(modem, "MO_ERROR")},
       {Label("DisconnectLabel", "Disconnect"), Edit(modem, "MO_DISCONC")}};
   SetEditor(Column{UnderSelect(Fields{{Label("NameLabel", "Name"), name}}),
-                   Group("CommandsGroup", "Commands", commands),
-                   Group("RepliesGroup", "Replies", replies), Stretch()},
+                   Group("CommandsGroup", "Commands", LinedUp("ModemGroups", commands)),
+                   Group("RepliesGroup", "Replies", LinedUp("ModemGroups", replies)), Stretch()},
             name);
 }
 

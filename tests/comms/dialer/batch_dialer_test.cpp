@@ -120,6 +120,7 @@ TEST_F(BatchDialerTest, TheCallListOrdersTheColumnsAndTheColumnsOrderTheCalls) {
 }
 
 TEST_F(BatchDialerTest, PickedRowsAreDeletedAfterAsking) {
+  SpeakEnglish();
   for (const char* company : {"A", "B", "C", "D"}) AddEntry(company, {});
   Run("BatchDialItem", "BDialerForm", [&](QDialog& dialer) {
     for (const int line : {3, 1}) ClickCell(dialer, "DialerDBGrid", 0, line, Qt::ControlModifier);

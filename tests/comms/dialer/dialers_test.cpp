@@ -108,6 +108,7 @@ TEST_F(DialerTest, AContactNeedsACompanyAndWithoutOneTheDialerDialsOn) {
 }
 
 TEST_F(DialerTest, OnAnEmptyCompaniesWindowItsNoticesAreInformation) {
+  SpeakEnglish();
   Table(admin.Companies()).DeleteAll("C_ID", {kAcme});
   ASSERT_EQ(Main().ActiveWindow(), Main().Window(Application::Companies));
   Run("DialItem", "DialerForm", [&](QDialog& dialer) {

@@ -9,6 +9,7 @@ TEST_F(DialerTest, ANewModemTypeIsDescribedAndChosenWithAPort) {
   Run("ModemSetupItem", "ModemSetupForm", [&](QDialog& setup) {
     TakePicture(setup, "modem-setup");
     EXPECT_EQ(LeftEdge(setup, "MO_NAME"), LeftEdge(setup, "ModemLookupCombo"));
+    EXPECT_EQ(LeftEdge(setup, "MO_INIT"), LeftEdge(setup, "MO_CONNECT")) << "groups line up";
     Click(setup, "NavigatorInsert");
     Type("pocket\tAT&F");
     ChooseItem(setup, "AsciiCombo", 10);
