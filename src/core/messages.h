@@ -230,6 +230,9 @@ enum class Msg {
   CharacterNotAllowed = 336,  // followed by the character
   ListNamesTooLong = 337,
   CutTablePacked = 338,  // %1 stands for the table's file name; followed by the records lost
+
+  // Databases, user groups and the texts of the controls, 500 to 519.
+  DatabaseOpenHere = 500,  // followed by the database's name
 };
 
 }  // namespace vantorel

@@ -84,6 +84,11 @@ void CreateDatabase(AppContext& context, const Path& data_dir, const QString& na
 }
 
 void DeleteDatabases(AppContext& context, const Path& data_dir, const QStringList& names) {
+  // The user's own tables do not keep him from holding them, but his windows live on them.
+  if (data_dir == context.CurrentDataDir() &&
+      names.contains(context.CurrentDbName(), Qt::CaseInsensitive)) {
+    context.Refuse(Msg::DatabaseOpenHere, context.CurrentDbName());
+  }
   Holds holds;
   for (const QString& name : names) {
     try {
