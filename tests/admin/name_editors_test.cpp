@@ -81,5 +81,28 @@ TEST_F(NameEditors, AGroupNeedsANameAndACounterRow) {
   EXPECT_EQ(RowsOf(admin.Common("US_GROUP.DBF")).back()["UG_NAME"].AsString(), "SALES");
 }
 
+// A user's groups are found by name, whatever its case.
+TEST_F(NameEditors, AGroupNameIsTakenOnce) {
+  AddRow(admin.Common("US_GROUP.DBF"), {{"UG_ID", 7}, {"UG_NAME", "Sales Team"}});
+  ExpectDialog("UserGroupsForm", [&](QDialog& form) {
+    ExpectMessage(Msg::GroupNameTaken);
+    Insert(form, "sales team");
+    Fill(form, "DBEdit3", "couriers");
+    Click(form, "NavigatorPost");
+    Click(form, "NavigatorEdit");
+    Fill(form, "DBEdit3", "SALES TEAM");
+    ExpectMessage(Msg::GroupNameTaken);
+    Click(form, "NavigatorPost");
+    Click(form, "NavigatorCancel");
+    Fill(form, "ResourceLookupCombo", "sal\n");
+    Fill(form, "DBEdit3", "sales team");
+    Click(form, "NavigatorPost");  // its own name is no other group's
+    Click(form, "CloseBtn");
+  });
+  TUserGroupsForm(nullptr, admin).ShowModal();
+  EXPECT_THAT(Lines(admin.Common("US_GROUP.DBF"), {"UG_ID", "UG_NAME"}),
+              testing::ElementsAre("0/", "7/SALES TEAM", "1/COURIERS"));
+}
+
 }  // namespace
 }  // namespace vantorel::test
