@@ -45,6 +45,11 @@ MaintenanceWorkList TDBUtilsForm::ChosenTables() const {
   return FillStrings(Context().Folders, ChosenFolder(), ChosenNames());
 }
 
+// Before a question about erasing what the tables hold, which would be about nothing.
+void TDBUtilsForm::RequireChosenTables() const {
+  if (ChosenTables().empty()) Context().Refuse(Msg::NoTableChosen);
+}
+
 void TDBUtilsForm::ModeGroupClick() {
   Directory->setVisible(ModeFolder().mode != WorkMode::CommonTables);
   DirectoryChange();
@@ -105,11 +110,13 @@ void TDBUtilsForm::PackBtnClick() {
     ShowMessage(this, {MessageKind::Information, text + QString::number(lost), Buttons::Ok,
                        Msg::CutTablePacked});
   };
+  RequireChosenTables();
   if (Confirm(Msg::ConfirmPack) && TryOnEachTable(Msg::PackProgress, pack))
     Inform(Msg::OperationCompleted);
 }
 
 void TDBUtilsForm::ZapBtnClick() {
+  RequireChosenTables();
   if (std::ranges::any_of(ChosenTables(), &MaintenanceRow::IsUserTable))
     Context().Refuse(Msg::UserTableNotZapped);
   if (!Confirm(Msg::ConfirmZap)) return;

@@ -234,6 +234,7 @@ enum class Msg {
   // Databases, user groups and the texts of the controls, 500 to 519.
   DatabaseOpenHere = 500,  // followed by the database's name
   GroupNameTaken = 501,
+  NoTableChosen = 502,
 };
 
 }  // namespace vantorel
