@@ -312,6 +312,12 @@ TEST_F(ContactsTest, EachViewShowsWhatItsUsersAllow) {
   Fill(form, "UserName", "cla\n");
   EXPECT_EQ(TextOf(form, "UserName"), "ADMINISTRATOR");
   EXPECT_THAT(Notes(form), ElementsAre("a alone"));
+  // Picked with the mouse, from the list's own window: the refusal opens over the contacts.
+  auto& users = Find<TKVDBLookupCombo>(form, "UserName");
+  Fill(form, "UserName", "cla");
+  ExpectMessage(Msg::RightNotGranted);
+  Click(users.List(), users.List().CellRect(0, users.List().CurrentLine()).center());
+  EXPECT_EQ(TextOf(form, "UserName"), "ADMINISTRATOR");
 
   Table(admin.Contacts()).DeleteAll("N_ID", {});
   ExpectDialog("UndeleteForm", [](QDialog& dialog) {

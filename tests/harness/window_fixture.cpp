@@ -171,9 +171,30 @@ void WindowTest::Show(std::unique_ptr<TChildForm> form) {
   CheckLooks(shown, false);
 }
 
+namespace {
+
+// A box opens over the window that it is about, not at a corner of the screen: over a window that
+// is shown and is no combo's list or menu, whenever there is such a window.
+void CheckPlace(const QDialog& box, const std::string& shown) {
+  const auto stands = [&](const QWidget* window) {
+    return window != nullptr && window != &box && window->isVisible() &&
+           window->windowType() != Qt::Popup && window->windowType() != Qt::ToolTip;
+  };
+  const QWidget* owner = box.parentWidget() != nullptr ? box.parentWidget()->window() : nullptr;
+  if (stands(owner) || std::ranges::none_of(QApplication::topLevelWidgets(), stands)) return;
+  ADD_FAILURE() << shown << " opens over "
+                << (owner == nullptr ? "no window"
+                                     : "the hidden " + owner->objectName().toStdString() + " " +
+                                           owner->metaObject()->className());
+}
+
+}  // namespace
+
 void WindowTest::Attend(QDialog& dialog) {
   if (!dialog.isVisible()) return;
   const std::string shown = Describe(dialog).toStdString();
+  if (qobject_cast<QMessageBox*>(&dialog) != nullptr || qobject_cast<QFileDialog*>(&dialog))
+    CheckPlace(dialog, shown);
   if (expected_.empty() || !expected_.front().matches(dialog)) {
     ADD_FAILURE() << "Unexpected " << shown
                   << (expected_.empty()
