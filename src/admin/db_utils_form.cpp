@@ -5,6 +5,7 @@
 #include "admin/restore_form.h"
 #include "controls/editors.h"
 #include "controls/progress_form.h"
+#include "core/failure_text.h"
 
 namespace vantorel {
 
@@ -85,9 +86,10 @@ bool TDBUtilsForm::TryOnEachTable(Msg caption, const Operation& operation) {
       succeeded = false;
       const bool could_open = error.Kind() == Fault::Other;
       if (could_open) {
-        ShowMessage(this, {MessageKind::Error, row.FileName() + ": " + error.what()});
+        ShowMessage(this,
+                    {MessageKind::Error, row.FileName() + ": " + FailureText(Context(), error)});
       } else {
-        Inform(Msg::TableFailed, ": " + row.FileName() + "\n\n" + error.what());
+        Inform(Msg::TableFailed, ": " + row.FileName() + "\n\n" + FailureText(Context(), error));
       }
     }
   });

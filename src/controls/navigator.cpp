@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 
+#include "controls/form.h"
 #include "controls/guard.h"
 #include "controls/look.h"
 #include "controls/message_box.h"
@@ -81,6 +82,13 @@ bool TKVDBButton::CanAct() const {
   return data->CanModify();
 }
 
+bool TKVDBButton::ConfirmDelete() {
+  if (const TForm* form = TForm::Of(this))
+    return form->Confirm(Msg::ConfirmDeleteRecord, Buttons::OkCancel);
+  return ShowMessage(this, {MessageKind::Confirmation, "Delete Record?", Buttons::OkCancel}) ==
+         Answer::Ok;
+}
+
 void TKVDBButton::Act() {
   Dataset* data = link_.Data();
   if (data == nullptr) return;
@@ -101,9 +109,7 @@ void TKVDBButton::Act() {
       data->Insert();
       break;
     case acDelete:
-      if (ShowMessage(this, {MessageKind::Confirmation, "Delete Record?", Buttons::OkCancel}) !=
-          Answer::Ok)
-        return;
+      if (!ConfirmDelete()) return;
       data->Delete();
       break;
     case acEdit:

@@ -235,6 +235,9 @@ enum class Msg {
   DatabaseOpenHere = 500,  // followed by the database's name
   GroupNameTaken = 501,
   NoTableChosen = 502,
+  FileDamaged = 503,  // %1 stands for the file, %2 for what is wrong with it
+  ConfirmDeleteRecord = 504,
+  RecordIsGone = 505,
 };
 
 }  // namespace vantorel

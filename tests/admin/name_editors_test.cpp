@@ -104,5 +104,18 @@ TEST_F(NameEditors, AGroupNameIsTakenOnce) {
               testing::ElementsAre("0/", "7/SALES TEAM", "1/COURIERS"));
 }
 
+TEST_F(NameEditors, TheNavigatorAsksInTheUsersLanguage) {
+  admin.User.LanguageIndex = 1;
+  ExpectDialog("UserGroupsForm", [&](QDialog& form) {
+    Insert(form, "πωλήσεις");
+    ExpectMessage(Msg::ConfirmDeleteRecord, Answer::Cancel, "Διαγραφή εγγραφής;");
+    Click(form, "NavigatorDelete");
+    TakePicture(form, "groups");
+    Click(form, "CloseBtn");
+  });
+  TUserGroupsForm(nullptr, admin).ShowModal();
+  EXPECT_EQ(RowsOf(admin.Common("US_GROUP.DBF")).back()["UG_NAME"].AsString(), "ΠΩΛΗΣΕΙΣ");
+}
+
 }  // namespace
 }  // namespace vantorel::test

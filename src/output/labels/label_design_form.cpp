@@ -3,6 +3,7 @@
 #include <QScopeGuard>
 #include <QScrollArea>
 
+#include "core/failure_text.h"
 #include "dataset/text.h"
 #include "output/labels/label_pages.h"
 #include "output/printing/font_choice.h"
@@ -104,7 +105,7 @@ void TLabelDesignForm::SaveBtnClick() {
   try {
     layout.Write(*file);
   } catch (const Error& cause) {
-    Context().Refuse(Msg::LayoutNotSaved, QString("\n\n") + cause.what());
+    Context().Refuse(Msg::LayoutNotSaved, QString("\n\n") + FailureText(Context(), cause));
   }
 }
 
@@ -115,7 +116,7 @@ void TLabelDesignForm::LoadBtnClick() {
   try {
     panel_->SetLayout(LabelLayout::Read(*file));
   } catch (const Error& cause) {
-    Context().Refuse(Msg::LayoutNotLoaded, QString("\n\n") + cause.what());
+    Context().Refuse(Msg::LayoutNotLoaded, QString("\n\n") + FailureText(Context(), cause));
   }
   if (const Record sheet = LabelLookupTable.Lookup("LB_ID", {panel_->Layout().sheet}))
     LabelLookupTable.GotoRecord(sheet);

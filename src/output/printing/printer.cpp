@@ -4,6 +4,7 @@
 #include <QPrintDialog>
 #include <QScopeGuard>
 
+#include "core/failure_text.h"
 #include "output/printing/printer_setup_form.h"
 
 namespace vantorel {
@@ -43,7 +44,7 @@ void TPrinter::Print(const TForm& over, PagePainter& pages) {
   try {
     for (int copy = 0; copy < copies; ++copy) PrintJob(pages);
   } catch (const vantorel::Error& cause) {
-    over.Context().Refuse(Msg::PrintFailed, QString("\n\n") + cause.what());
+    over.Context().Refuse(Msg::PrintFailed, QString("\n\n") + FailureText(over.Context(), cause));
   }
 }
 

@@ -266,6 +266,11 @@ TEST_F(ReportFormTest, AFailedSaveOrLoadIsReportedAndLosesNothing) {
   ExpectMessage(Msg::ReportNotLoaded, Answer::Ok, "cut.rpt");
   Choose(form, "LoadReport");
   EXPECT_EQ(RunAndRead(form), rows);
+  const int language = std::exchange(admin.User.LanguageIndex, 1);  // the damage told in Greek
+  ExpectFileDialog(save_dir / "cut.rpt");
+  ExpectMessage(Msg::ReportNotLoaded, Answer::Ok, "cut.rpt είναι κατεστραμμένο: τελειώνει");
+  Choose(form, "LoadReport");
+  admin.User.LanguageIndex = language;
 
   WatchFileChanges([](const FileChange&) { throw Error("The disk is full."); });
   ExpectFileDialog(save_dir / "new.rpt");

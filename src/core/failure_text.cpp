@@ -1,0 +1,69 @@
+#include "core/failure_text.h"
+
+#include <QRegularExpression>
+
+namespace vantorel {
+namespace {
+
+// The rows of the translation table that word the details of a damaged file, under this name.
+const QString kDamageDetails = "DamagedFiles";
+const QString kDamaged = " is damaged: ";
+const QString kEnglish = LanguageCode(2);
+
+// A row's English text, such as "line %1 makes no sense", as a pattern for the whole sentence.
+QRegularExpression PatternOf(const QString& english) {
+  QStringList pieces = english.split("%1");
+  for (QString& piece : pieces) piece = QRegularExpression::escape(piece);
+  return QRegularExpression(QRegularExpression::anchoredPattern(pieces.join("(.+)")));
+}
+
+QString TranslatedSentence(const std::vector<Translation>& english,
+                           const std::vector<Translation>& own, const QString& sentence) {
+  for (const Translation& row : english) {
+    const QRegularExpressionMatch match = PatternOf(row.text).match(sentence);
+    if (!match.hasMatch()) continue;
+    const auto translation = std::ranges::find_if(own, [&](const Translation& each) {
+      return each.object == row.object && each.kind == row.kind;
+    });
+    if (translation == own.end()) return sentence;
+    return match.lastCapturedIndex() >= 1 ? translation->text.arg(match.captured(1))
+                                          : translation->text;
+  }
+  return sentence;
+}
+
+QString TranslatedDamage(AppContext& context, const QString& text) {
+  const qsizetype at = text.indexOf(kDamaged);
+  if (at < 0 || !text.endsWith('.')) return text;
+  const QString file = text.left(at);
+  const QStringList sentences = text.mid(at + kDamaged.size()).chopped(1).split(". ");
+  const std::vector<Translation> english = context.Translations.OfForm(kEnglish, kDamageDetails);
+  const std::vector<Translation> own =
+      context.Translations.OfForm(context.CurrentLanguageCode(), kDamageDetails);
+  QStringList told;
+  for (const QString& sentence : sentences) told << TranslatedSentence(english, own, sentence);
+  const QString frame = context.GetLangMessage(Msg::FileDamaged);
+  if (!frame.contains("%1") || !frame.contains("%2")) return text;
+  return frame.arg(file, told.join(". "));
+}
+
+}  // namespace
+
+QString FailureText(AppContext& context, const std::exception& failure) {
+  const QString text = QString::fromUtf8(failure.what());
+  const auto* error = dynamic_cast<const Error*>(&failure);
+  if (error != nullptr && error->Kind() == Fault::Gone) {
+    const QString wording = context.GetLangMessage(Msg::RecordIsGone);
+    return wording.isEmpty() ? text : wording;
+  }
+  if (error == nullptr || error->Kind() != Fault::Damaged) return text;
+  const QString code = context.CurrentLanguageCode();
+  if (code == kEnglish || code == LanguageCode(0)) return text;
+  try {
+    return TranslatedDamage(context, text);
+  } catch (const Error&) {
+    return text;  // the translation table may be the damaged file
+  }
+}
+
+}  // namespace vantorel
