@@ -114,7 +114,9 @@ TEST_F(Databases, OpenStaysWhereItIsWhenTablesAreMissing) {
     });
   };
   expect_open("BROKEN");
-  ExpectMessage(Msg::DatabaseTablesMissing, Answer::Ok, "BROKEN: ");
+  ExpectMessage(Msg::DatabaseTablesMissing, Answer::Ok,
+                "BROKEN: the tables of this database are missing. Open another database or create "
+                "a new one.");
   Choose(main, "OpenItem");
   EXPECT_EQ(main.Context().User.SharedDbName, "MAIN");
   EXPECT_EQ(UserRow("ADMIN")["S_DB_SDATA"].AsString(), "MAIN");
