@@ -87,6 +87,13 @@ Answer ShowMessage(QWidget* parent, const Message& message) {
   return answer;
 }
 
+bool ConfirmDeleteRecord(QWidget* origin) {
+  if (const TForm* form = TForm::Of(origin))
+    return form->Confirm(Msg::ConfirmDeleteRecord, Buttons::OkCancel);
+  return ShowMessage(origin, {MessageKind::Confirmation, "Delete Record?", Buttons::OkCancel}) ==
+         Answer::Ok;
+}
+
 bool RunModal(QDialog& dialog) {
   std::vector<QCursor> set_aside;
   for (; QApplication::overrideCursor() != nullptr; QApplication::restoreOverrideCursor()) {

@@ -2,7 +2,6 @@
 
 #include <QMouseEvent>
 
-#include "controls/form.h"
 #include "controls/guard.h"
 #include "controls/look.h"
 #include "controls/message_box.h"
@@ -82,13 +81,6 @@ bool TKVDBButton::CanAct() const {
   return data->CanModify();
 }
 
-bool TKVDBButton::ConfirmDelete() {
-  if (const TForm* form = TForm::Of(this))
-    return form->Confirm(Msg::ConfirmDeleteRecord, Buttons::OkCancel);
-  return ShowMessage(this, {MessageKind::Confirmation, "Delete Record?", Buttons::OkCancel}) ==
-         Answer::Ok;
-}
-
 void TKVDBButton::Act() {
   Dataset* data = link_.Data();
   if (data == nullptr) return;
@@ -109,7 +101,7 @@ void TKVDBButton::Act() {
       data->Insert();
       break;
     case acDelete:
-      if (!ConfirmDelete()) return;
+      if (!ConfirmDeleteRecord(this)) return;
       data->Delete();
       break;
     case acEdit:

@@ -40,7 +40,6 @@ class TKVDBButton : public QToolButton {
  private:
   bool CanAct() const;
   void Act();
-  bool ConfirmDelete();
 
   TAction action_;
   DataLink link_{[this](const DataEvent&) { setEnabled(CanAct()); }};

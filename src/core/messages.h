@@ -238,6 +238,10 @@ enum class Msg {
   FileDamaged = 503,  // %1 stands for the file, %2 for what is wrong with it
   ConfirmDeleteRecord = 504,
   RecordIsGone = 505,
+  LoginParametersInvalid = 506,
+  PrivatePathInvalid = 507,
+  UserFileNotUpdated = 508,  // followed by the reason
+  AccessDenied = 509,
 };
 
 }  // namespace vantorel

@@ -166,7 +166,7 @@ TEST_F(ContactsTest, AFollowUpDeletedInTheScheduleLeavesItsContact) {
 
   QWidget& schedule = *main.Launch(Application::PTM);
   Focus(Find(schedule, "ReminderDBGrid"));
-  ExpectMessage("Delete record?");
+  ExpectMessage("Delete Record?");
   Press(Qt::Key_Delete, Qt::ControlModifier);
   EXPECT_THAT(Tasks(), IsEmpty());
   EXPECT_EQ(Contact()["T_ID"].AsInteger(), 0);
