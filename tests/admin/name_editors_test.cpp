@@ -1,5 +1,7 @@
 #include "admin/name_editors.h"
 
+#include <QMessageBox>
+
 #include "harness/window_fixture.h"
 
 namespace vantorel::test {
@@ -108,7 +110,12 @@ TEST_F(NameEditors, TheNavigatorAsksInTheUsersLanguage) {
   admin.User.LanguageIndex = 1;
   ExpectDialog("UserGroupsForm", [&](QDialog& form) {
     Insert(form, "πωλήσεις");
-    ExpectMessage(Msg::ConfirmDeleteRecord, Answer::Cancel, "Διαγραφή εγγραφής;");
+    ExpectStockDialog("QMessageBox", [](QDialog& box) {
+      EXPECT_EQ(box.property("message").toInt(), static_cast<int>(Msg::ConfirmDeleteRecord));
+      EXPECT_EQ(static_cast<QMessageBox&>(box).text(), "Διαγραφή εγγραφής;");
+      TakePicture(box, "delete-question");
+      box.reject();
+    });
     Click(form, "NavigatorDelete");
     TakePicture(form, "groups");
     Click(form, "CloseBtn");

@@ -1,5 +1,6 @@
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QMessageBox>
 
 #include "output/text_lines.h"
 #include "report_fixture.h"
@@ -268,7 +269,12 @@ TEST_F(ReportFormTest, AFailedSaveOrLoadIsReportedAndLosesNothing) {
   EXPECT_EQ(RunAndRead(form), rows);
   const int language = std::exchange(admin.User.LanguageIndex, 1);  // the damage told in Greek
   ExpectFileDialog(save_dir / "cut.rpt");
-  ExpectMessage(Msg::ReportNotLoaded, Answer::Ok, "cut.rpt είναι κατεστραμμένο: τελειώνει");
+  ExpectStockDialog("QMessageBox", [](QDialog& box) {
+    const QString text = static_cast<QMessageBox&>(box).text();
+    EXPECT_TRUE(text.contains("cut.rpt είναι κατεστραμμένο: τελειώνει")) << text.toStdString();
+    TakePicture(box, "damaged-report");
+    box.accept();
+  });
   Choose(form, "LoadReport");
   admin.User.LanguageIndex = language;
 
