@@ -5,8 +5,10 @@
 namespace vantorel {
 namespace {
 
-// The rows of the translation table that word the details of a damaged file, under this name.
+// The rows of the translation table that word the details of a damaged file, and those that word
+// other failures of the tables, each a whole text.
 const QString kDamageDetails = "DamagedFiles";
+const QString kFailureTexts = "FailureTexts";
 const QString kDamaged = " is damaged: ";
 const QString kEnglish = LanguageCode(2);
 
@@ -47,20 +49,27 @@ QString TranslatedDamage(AppContext& context, const QString& text) {
   return frame.arg(file, told.join(". "));
 }
 
+QString TranslatedText(AppContext& context, const QString& text) {
+  return TranslatedSentence(
+      context.Translations.OfForm(kEnglish, kFailureTexts),
+      context.Translations.OfForm(context.CurrentLanguageCode(), kFailureTexts), text);
+}
+
 }  // namespace
 
 QString FailureText(AppContext& context, const std::exception& failure) {
   const QString text = QString::fromUtf8(failure.what());
   const auto* error = dynamic_cast<const Error*>(&failure);
-  if (error != nullptr && error->Kind() == Fault::Gone) {
+  if (error == nullptr || dynamic_cast<const Refusal*>(error) != nullptr) return text;
+  if (error->Kind() == Fault::Gone) {
     const QString wording = context.GetLangMessage(Msg::RecordIsGone);
     return wording.isEmpty() ? text : wording;
   }
-  if (error == nullptr || error->Kind() != Fault::Damaged) return text;
   const QString code = context.CurrentLanguageCode();
   if (code == kEnglish || code == LanguageCode(0)) return text;
   try {
-    return TranslatedDamage(context, text);
+    return error->Kind() == Fault::Damaged ? TranslatedDamage(context, text)
+                                           : TranslatedText(context, text);
   } catch (const Error&) {
     return text;  // the translation table may be the damaged file
   }

@@ -7,9 +7,9 @@
 namespace vantorel::test {
 namespace {
 
-// The engine words the damage it finds in English; the user reads it in his language, as far as
-// the translation table knows the words, and in the engine's own words beyond that.
-TEST(FailureText, ADamagedFileIsToldInTheUsersLanguage) {
+// The tables word what fails in English; the user reads it in his language, as far as the
+// translation table knows the words, and in their own words beyond that.
+TEST(FailureText, AFailureIsToldInTheUsersLanguage) {
   Office office;
   AppContext& user = office.LogIn("ADMIN");
   const struct {
@@ -33,6 +33,8 @@ TEST(FailureText, ADamagedFileIsToldInTheUsersLanguage) {
   }
   user.User.LanguageIndex = 1;
   EXPECT_EQ(FailureText(user, Error("no room on the disk")).toStdString(), "no room on the disk");
+  EXPECT_EQ(FailureText(user, Error("The ids of CMAIN.DBF are used up.")).toStdString(),
+            "Οι κωδικοί του CMAIN.DBF εξαντλήθηκαν.");
   EXPECT_EQ(FailureText(user, Error("gone", Fault::Gone)).toStdString(),
             "Η εγγραφή αυτή έχει στο μεταξύ διαγραφεί.");
 }
