@@ -12,11 +12,20 @@ const QString kFailureTexts = "FailureTexts";
 const QString kDamaged = " is damaged: ";
 const QString kEnglish = LanguageCode(2);
 
-// A row's English text, such as "line %1 makes no sense", as a pattern for the whole sentence.
+// A row's English text, such as "line %1 makes no sense", as a pattern for the whole sentence; the
+// places %1 and %2 become captures, numbered as they are.
 QRegularExpression PatternOf(const QString& english) {
-  QStringList pieces = english.split("%1");
-  for (QString& piece : pieces) piece = QRegularExpression::escape(piece);
-  return QRegularExpression(QRegularExpression::anchoredPattern(pieces.join("(.+)")));
+  static const QRegularExpression place("%([12])");
+  QString pattern;
+  qsizetype from = 0;
+  for (auto match = place.globalMatch(english); match.hasNext();) {
+    const QRegularExpressionMatch next = match.next();
+    pattern += QRegularExpression::escape(english.mid(from, next.capturedStart() - from));
+    pattern += QString("(?<place%1>.+)").arg(next.captured(1));
+    from = next.capturedEnd();
+  }
+  pattern += QRegularExpression::escape(english.mid(from));
+  return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
 }
 
 QString TranslatedSentence(const std::vector<Translation>& english,
@@ -28,15 +37,25 @@ QString TranslatedSentence(const std::vector<Translation>& english,
       return each.object == row.object && each.kind == row.kind;
     });
     if (translation == own.end()) return sentence;
-    return match.lastCapturedIndex() >= 1 ? translation->text.arg(match.captured(1))
-                                          : translation->text;
+    QString told = translation->text;
+    for (const char* place : {"1", "2"}) {
+      const QString captured = match.captured(QString("place") + place);
+      if (!captured.isNull()) told.replace(QString("%") + place, captured);
+    }
+    return told;
   }
   return sentence;
 }
 
+QString TranslatedText(AppContext& context, const QString& text) {
+  return TranslatedSentence(
+      context.Translations.OfForm(kEnglish, kFailureTexts),
+      context.Translations.OfForm(context.CurrentLanguageCode(), kFailureTexts), text);
+}
+
 QString TranslatedDamage(AppContext& context, const QString& text) {
   const qsizetype at = text.indexOf(kDamaged);
-  if (at < 0 || !text.endsWith('.')) return text;
+  if (at < 0 || !text.endsWith('.')) return TranslatedText(context, text);
   const QString file = text.left(at);
   const QStringList sentences = text.mid(at + kDamaged.size()).chopped(1).split(". ");
   const std::vector<Translation> english = context.Translations.OfForm(kEnglish, kDamageDetails);
@@ -47,12 +66,6 @@ QString TranslatedDamage(AppContext& context, const QString& text) {
   const QString frame = context.GetLangMessage(Msg::FileDamaged);
   if (!frame.contains("%1") || !frame.contains("%2")) return text;
   return frame.arg(file, told.join(". "));
-}
-
-QString TranslatedText(AppContext& context, const QString& text) {
-  return TranslatedSentence(
-      context.Translations.OfForm(kEnglish, kFailureTexts),
-      context.Translations.OfForm(context.CurrentLanguageCode(), kFailureTexts), text);
 }
 
 }  // namespace

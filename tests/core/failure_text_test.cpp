@@ -35,6 +35,9 @@ TEST(FailureText, AFailureIsToldInTheUsersLanguage) {
   EXPECT_EQ(FailureText(user, Error("no room on the disk")).toStdString(), "no room on the disk");
   EXPECT_EQ(FailureText(user, Error("The ids of CMAIN.DBF are used up.")).toStdString(),
             "Οι κωδικοί του CMAIN.DBF εξαντλήθηκαν.");
+  EXPECT_EQ(
+      FailureText(user, Error("Cannot write /d/CMAIN.DBF: No space left on device.")).toStdString(),
+      "Δεν είναι δυνατή η εγγραφή στο /d/CMAIN.DBF: No space left on device.");
   EXPECT_EQ(FailureText(user, Error("gone", Fault::Gone)).toStdString(),
             "Η εγγραφή αυτή έχει στο μεταξύ διαγραφεί.");
 }

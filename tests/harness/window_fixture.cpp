@@ -1,9 +1,12 @@
 #include "harness/window_fixture.h"
 
+#include <cstring>
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include "base/replacement.h"
@@ -188,6 +191,24 @@ void CheckPlace(const QDialog& box, const std::string& shown) {
                                            owner->metaObject()->className());
 }
 
+// A box over a Greek window speaks Greek: two English words in a row have slipped in from the code.
+// The reasons that the operating system gives for a failed file stay English.
+void CheckLanguage(const QDialog& box, const std::string& shown) {
+  const TForm* form = TForm::Of(box.parentWidget());
+  if (form == nullptr || form->Context().CurrentLanguageCode() != LanguageCode(1)) return;
+  static const QRegularExpression english(R"(\b[A-Za-z][a-z]+ [a-z]{2,}\b)");
+  QString text = static_cast<const QMessageBox&>(box).text();
+  // Without a readable translation table a message is told by its number, in English.
+  if (text.startsWith("Message ")) return;
+  for (int reason = 1; reason < 134; ++reason)
+    text.remove(QString::fromLocal8Bit(std::strerror(reason)));
+  const QRegularExpressionMatch match = english.match(text);
+  if (match.hasMatch()) {
+    ADD_FAILURE() << shown << " is in English in a Greek window: \""
+                  << match.captured().toStdString() << "\" in " << text.toStdString();
+  }
+}
+
 }  // namespace
 
 void WindowTest::Attend(QDialog& dialog) {
@@ -195,6 +216,7 @@ void WindowTest::Attend(QDialog& dialog) {
   const std::string shown = Describe(dialog).toStdString();
   if (qobject_cast<QMessageBox*>(&dialog) != nullptr || qobject_cast<QFileDialog*>(&dialog))
     CheckPlace(dialog, shown);
+  if (qobject_cast<QMessageBox*>(&dialog) != nullptr) CheckLanguage(dialog, shown);
   if (expected_.empty() || !expected_.front().matches(dialog)) {
     ADD_FAILURE() << "Unexpected " << shown
                   << (expected_.empty()
