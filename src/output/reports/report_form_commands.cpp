@@ -131,7 +131,7 @@ void TReportForm::LoadReportClick() {
   try {
     saved = SavedReportFile::Read(*file);
   } catch (const Error& cause) {
-    Context().Refuse(Msg::ReportNotLoaded, QString("\n\n") + cause.what());
+    Context().Refuse(Msg::ReportNotLoaded, QString("\n\n") + FailureText(Context(), cause));
   }
   RequireSource(saved.source);
   try {
