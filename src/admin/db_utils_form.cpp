@@ -5,6 +5,7 @@
 #include "admin/restore_form.h"
 #include "controls/editors.h"
 #include "controls/progress_form.h"
+#include "core/failure_text.h"
 
 namespace vantorel {
 
@@ -45,6 +46,11 @@ MaintenanceWorkList TDBUtilsForm::ChosenTables() const {
   return FillStrings(Context().Folders, ChosenFolder(), ChosenNames());
 }
 
+// Before a question about erasing what the tables hold, which would be about nothing.
+void TDBUtilsForm::RequireChosenTables() const {
+  if (ChosenTables().empty()) Context().Refuse(Msg::NoTableChosen);
+}
+
 void TDBUtilsForm::ModeGroupClick() {
   Directory->setVisible(ModeFolder().mode != WorkMode::CommonTables);
   DirectoryChange();
@@ -80,9 +86,10 @@ bool TDBUtilsForm::TryOnEachTable(Msg caption, const Operation& operation) {
       succeeded = false;
       const bool could_open = error.Kind() == Fault::Other;
       if (could_open) {
-        ShowMessage(this, {MessageKind::Error, row.FileName() + ": " + error.what()});
+        ShowMessage(this,
+                    {MessageKind::Error, row.FileName() + ": " + FailureText(Context(), error)});
       } else {
-        Inform(Msg::TableFailed, ": " + row.FileName() + "\n\n" + error.what());
+        Inform(Msg::TableFailed, ": " + row.FileName() + "\n\n" + FailureText(Context(), error));
       }
     }
   });
@@ -105,11 +112,13 @@ void TDBUtilsForm::PackBtnClick() {
     ShowMessage(this, {MessageKind::Information, text + QString::number(lost), Buttons::Ok,
                        Msg::CutTablePacked});
   };
+  RequireChosenTables();
   if (Confirm(Msg::ConfirmPack) && TryOnEachTable(Msg::PackProgress, pack))
     Inform(Msg::OperationCompleted);
 }
 
 void TDBUtilsForm::ZapBtnClick() {
+  RequireChosenTables();
   if (std::ranges::any_of(ChosenTables(), &MaintenanceRow::IsUserTable))
     Context().Refuse(Msg::UserTableNotZapped);
   if (!Confirm(Msg::ConfirmZap)) return;

@@ -14,6 +14,7 @@ class TDBUtilsForm : public TTableChooser {
 
   WorkFolder ChosenFolder() const;
   MaintenanceWorkList ChosenTables() const;
+  void RequireChosenTables() const;  // refuses when none are chosen
   void ModeGroupClick() override;
   void DirectoryChange();
 

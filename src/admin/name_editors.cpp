@@ -20,6 +20,16 @@ TUserGroupsForm::TUserGroupsForm(QWidget* parent, AppContext& context)
   SetEditor(Column{UnderSelect(Fields{{DescriptionLabel, DBEdit3}}), Stretch()}, DBEdit3);
 }
 
+void TUserGroupsForm::BeforePost() {
+  const Record& group = EditedTable.Current();
+  const QString name = group["UG_NAME"].AsString();
+  for (const Record& other : EditedTable.Select("UG_NAME", {name.toUpper()})) {
+    if (other.Number() != group.Number() &&
+        other["UG_NAME"].AsString().compare(name, Qt::CaseInsensitive) == 0)
+      Context().Refuse(Msg::GroupNameTaken);
+  }
+}
+
 TResourceForm::TResourceForm(QWidget* parent, AppContext& context)
     : TNameEditor(parent, context, "ResourceForm", "Resources",
                   RowsOf(context, kLookupLists.front()), context.ResourceCounters()) {

@@ -20,6 +20,10 @@ class TNameEditor : public TTableEditor {
 class TUserGroupsForm : public TNameEditor {
  public:
   TUserGroupsForm(QWidget* parent, AppContext& context);
+
+ private:
+  // A user's groups are found by name, so two groups of one name could not be told apart.
+  void BeforePost() override;
 };
 
 // The lookup lists of the open database's folder.

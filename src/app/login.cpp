@@ -54,7 +54,8 @@ LoginResult Login(AppContext& context, Credentials given) {
   const Table LoginUserTable(context.Users());
   for (int dialogs = 0; !CheckPassword(LoginUserTable, given); ++dialogs) {
     if (dialogs == kMostDialogs) {
-      ShowMessage(nullptr, {MessageKind::Error, "Access Denied"});
+      ShowMessage(nullptr, {MessageKind::Error, context.GetLangMessage(Msg::AccessDenied),
+                            Buttons::Ok, Msg::AccessDenied});
       return LoginResult::Denied;
     }
     const std::optional<Credentials> entered = AskLogin(context, !given.login.isEmpty());

@@ -8,6 +8,7 @@
 #include "app/placement.h"
 #include "app/startup_list.h"
 #include "controls/toolkit_texts.h"
+#include "core/failure_text.h"
 #include "core/months.h"
 
 namespace vantorel {
@@ -165,7 +166,7 @@ bool TMainForm::Attempt(Msg failure, const Handler& work) {
   } catch (const Abort&) {
     return false;
   } catch (const std::exception& cause) {
-    ShowError(failure, QString("\n\n") + cause.what());
+    ShowError(failure, QString("\n\n") + FailureText(Context(), cause));
     return false;
   }
 }

@@ -12,6 +12,7 @@ enum class Fault {
   Damaged,  // a file's content makes no sense
   Locked,   // another user is editing the record
   InUse,    // another user has the table open, or holds it exclusively
+  Gone,     // another user has deleted the record meanwhile
   // Slips in what the user has typed, which the windows word in his language.
   BadDate,
   BadTime,

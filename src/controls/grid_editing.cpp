@@ -108,8 +108,7 @@ void TKVDBGrid::Escape(QKeyEvent& event) {
 
 void TKVDBGrid::DeleteRecord() {
   if (!CanChangeRows() || Data()->IsEmpty()) return;
-  const Message question{MessageKind::Confirmation, "Delete record?", Buttons::OkCancel};
-  if (!Has(dgConfirmDelete) || ShowMessage(this, question) == Answer::Ok) Data()->Delete();
+  if (!Has(dgConfirmDelete) || ConfirmDeleteRecord(this)) Data()->Delete();
 }
 
 void TKVDBGrid::MoveRows(int distance) {

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "controls/form.h"
+#include "core/failure_text.h"
 
 namespace vantorel {
 namespace {
@@ -12,6 +13,8 @@ std::optional<Msg> MessageFor(Fault fault) {
   switch (fault) {
     case Fault::Locked:
       return Msg::RecordLocked;
+    case Fault::Gone:
+      return Msg::RecordIsGone;
     case Fault::BadDate:
       return Msg::BadDate;
     case Fault::BadTime:
@@ -47,9 +50,9 @@ void GuardLater(QWidget* origin, Handler handler) {
 }
 
 void ShowFailure(QWidget* origin, const std::exception& failure, MessageKind kind) {
-  Message message{kind, failure.what()};
-  const auto* error = dynamic_cast<const Error*>(&failure);
   const TForm* form = TForm::Of(origin);
+  Message message{kind, form != nullptr ? FailureText(form->Context(), failure) : failure.what()};
+  const auto* error = dynamic_cast<const Error*>(&failure);
   if (const auto* refusal = dynamic_cast<const Refusal*>(error)) {
     message.number = refusal->Number();
   } else if (const auto number = error && form ? MessageFor(error->Kind()) : std::nullopt) {

@@ -14,7 +14,23 @@
 namespace vantorel {
 namespace {
 
-QWidget* WindowOf(QWidget* widget) { return widget != nullptr ? widget->window() : nullptr; }
+bool StandsAlone(const QWidget& window) {
+  return window.isVisible() && window.windowType() != Qt::Popup &&
+         window.windowType() != Qt::ToolTip;
+}
+
+// The window that a box opens over. A combo's list or a menu is a window of its own that is gone
+// once a choice has been made, so the window of the control that opened it stands in for it. A
+// window that is not shown is placed nowhere, and the box would open at the screen's corner: the
+// window that the user is in takes its place.
+QWidget* WindowOf(QWidget* widget) {
+  QWidget* window = widget != nullptr ? widget->window() : nullptr;
+  while (window != nullptr && !StandsAlone(*window) && window->parentWidget() != nullptr)
+    window = window->parentWidget()->window();
+  if (window != nullptr && StandsAlone(*window)) return window;
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  return QApplication::activeWindow();
+}
 
 std::optional<Path> AskFile(QFileDialog& dialog, const FileQuestion& question) {
   const QStringList pieces = question.filter.split('|');
@@ -84,6 +100,13 @@ Answer ShowMessage(QWidget* parent, const Message& message) {
   }
   RunModal(box);
   return answer;
+}
+
+bool ConfirmDeleteRecord(QWidget* origin) {
+  if (const TForm* form = TForm::Of(origin))
+    return form->Confirm(Msg::ConfirmDeleteRecord, Buttons::OkCancel);
+  return ShowMessage(origin, {MessageKind::Confirmation, "Delete Record?", Buttons::OkCancel}) ==
+         Answer::Ok;
 }
 
 bool RunModal(QDialog& dialog) {

@@ -23,6 +23,9 @@ struct Message {
 // Forms have shorter ways to say it: see TForm.
 Answer ShowMessage(QWidget* parent, const Message& message);
 
+// The question that the navigator and the grids ask before a record is deleted. True for OK.
+bool ConfirmDeleteRecord(QWidget* origin);
+
 // exec() with the normal cursor, whatever Hourglass is alive. True when the dialog was accepted.
 bool RunModal(QDialog& dialog);
 

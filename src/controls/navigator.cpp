@@ -101,9 +101,7 @@ void TKVDBButton::Act() {
       data->Insert();
       break;
     case acDelete:
-      if (ShowMessage(this, {MessageKind::Confirmation, "Delete Record?", Buttons::OkCancel}) !=
-          Answer::Ok)
-        return;
+      if (!ConfirmDeleteRecord(this)) return;
       data->Delete();
       break;
     case acEdit:

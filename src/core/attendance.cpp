@@ -1,5 +1,7 @@
 #include "core/attendance.h"
 
+#include "core/failure_text.h"
+
 namespace vantorel {
 
 Attendance::Attendance(AppContext& context)
@@ -7,20 +9,20 @@ Attendance::Attendance(AppContext& context)
   try {
     GetLoginParams();
   } catch (const Error&) {
-    throw Error("Invalid Login Parameters.\nUse different Username and Password.");
+    context.Refuse(Msg::LoginParametersInvalid);
   }
   const CurrentUser& user = context.User;
   if (user.PrivateDir.empty()) {
     throw Error(user.CurrentLogin.toStdString() + " has no private folder.", Fault::MissingValue);
   }
-  if (!Exists(user.PrivateDir / "SAVE")) throw Error("Invalid Private Path.");
+  if (!Exists(user.PrivateDir / "SAVE")) context.Refuse(Msg::PrivatePathInvalid);
   try {
     UpdateOwnRow([this] {
       SharedSetupTable["S_INUSE"].Set("1");
       SharedSetupTable["S_LOG_DATE"].Set(context_.Today());
     });
   } catch (const Error& error) {
-    throw Error(std::string("Error updating user file.\n\n") + error.what());
+    context.Refuse(Msg::UserFileNotUpdated, "\n\n" + FailureText(context, error));
   }
 }
 

@@ -231,6 +231,17 @@ enum class Msg {
   ListNamesTooLong = 337,
   CutTablePacked = 338,  // %1 stands for the table's file name; followed by the records lost
 
+  // Databases, user groups and the texts of the controls, 500 to 519.
+  DatabaseOpenHere = 500,  // followed by the database's name
+  GroupNameTaken = 501,
+  NoTableChosen = 502,
+  FileDamaged = 503,  // %1 stands for the file, %2 for what is wrong with it
+  ConfirmDeleteRecord = 504,
+  RecordIsGone = 505,
+  LoginParametersInvalid = 506,
+  PrivatePathInvalid = 507,
+  UserFileNotUpdated = 508,  // followed by the reason
+  AccessDenied = 509,
   // Import and printing, 450 to 469.
   ImportLostCharacters = 450,  // %1 stands for the number of records
   PdfPrinter = 451,            // the name of the printer that writes a PDF file

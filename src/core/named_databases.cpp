@@ -1,5 +1,6 @@
 #include "core/named_databases.h"
 
+#include "core/failure_text.h"
 #include "dataset/text.h"
 #include "engine/record_stream.h"
 #include "engine/table_services.h"
@@ -84,6 +85,11 @@ void CreateDatabase(AppContext& context, const Path& data_dir, const QString& na
 }
 
 void DeleteDatabases(AppContext& context, const Path& data_dir, const QStringList& names) {
+  // The user's own tables do not keep him from holding them, but his windows live on them.
+  if (data_dir == context.CurrentDataDir() &&
+      names.contains(context.CurrentDbName(), Qt::CaseInsensitive)) {
+    context.Refuse(Msg::DatabaseOpenHere, context.CurrentDbName());
+  }
   Holds holds;
   for (const QString& name : names) {
     try {
@@ -101,7 +107,7 @@ void DeleteDatabases(AppContext& context, const Path& data_dir, const QStringLis
       for (auto table = tables.rbegin(); table != tables.rend(); ++table)
         engine::DeleteTable(context.Session, *table);
     } catch (const Error& error) {
-      context.Refuse(Msg::DatabaseNotDeleted, name + "\n\n" + error.what());
+      context.Refuse(Msg::DatabaseNotDeleted, name + "\n\n" + FailureText(context, error));
     }
   }
 }

@@ -16,7 +16,8 @@ void CheckDatabaseName(AppContext& context, const QString& name);
 
 // From the templates. It never replaces a table, and a failure leaves none behind.
 void CreateDatabase(AppContext& context, const Path& data_dir, const QString& name);
-// Deletes nothing, and refuses with Msg::DatabaseInUse, while another user has one of them open.
+// Deletes nothing, and refuses with Msg::DatabaseInUse, while another user has one of them open,
+// and with Msg::DatabaseOpenHere when one of them is the database that this user works in.
 void DeleteDatabases(AppContext& context, const Path& data_dir, const QStringList& names);
 
 // The lookup lists that all private databases of the user share.

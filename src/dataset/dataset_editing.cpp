@@ -35,7 +35,7 @@ void Dataset::LockCurrent(Patience patience) {
   if (!was_deleted && engine::IsDeleted(row.bytes)) {
     UnlockRow();
     Refresh();
-    throw Error("This record has been deleted meanwhile.");
+    throw Error("This record has been deleted meanwhile.", Fault::Gone);
   }
   current_ = Record(schema_, std::move(row));
 }

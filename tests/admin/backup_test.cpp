@@ -128,7 +128,7 @@ TEST_F(Backup, NothingUnchosenOrUnconfirmedIsCopiedAndAnIncompleteBackupIsRestor
     }
     Select(form, {});
     Click(form, "BackupBtn");
-    ExpectMessage(Msg::ConfirmPack, Answer::No);
+    ExpectMessage(Msg::NoTableChosen);
     Click(form, "PackBtn");
     EXPECT_EQ(FilesIn(office.Root()), before);
   });

@@ -122,6 +122,22 @@ TEST_F(Maintenance, TheDeletionStatusCountsTheOpenDatabaseAndIsNotShownWithoutAT
   Choose(main, "MainMenuItem");
 }
 
+TEST_F(Maintenance, ZapAndPackAskForATableBeforeTheyAskToErase) {
+  AddCompany("ACME");
+  const int companies = Table(admin.Companies()).RecordCount();
+  Maintain(Start(), [&](QDialog& form) {
+    for (const QStringList& names : {QStringList{}, QStringList{"SYSTEM.DBF"}}) {
+      ChooseItem(form, "ModeGroup", names.isEmpty() ? kShared : kCommon);
+      Select(form, names);
+      for (const char* button : {"ZapBtn", "PackBtn"}) {
+        ExpectMessage(Msg::NoTableChosen);
+        Click(form, button);
+      }
+    }
+  });
+  EXPECT_EQ(Table(admin.Companies()).RecordCount(), companies);
+}
+
 TEST_F(Maintenance, AFailedZapIsNotCalledCompleted) {
   RemoveFile(admin.Folders.SystemDir / "DATA/PDEFAULT.DBF");
   Maintain(Start(), [&](QDialog& form) {

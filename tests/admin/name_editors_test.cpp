@@ -1,5 +1,7 @@
 #include "admin/name_editors.h"
 
+#include <QMessageBox>
+
 #include "harness/window_fixture.h"
 
 namespace vantorel::test {
@@ -79,6 +81,47 @@ TEST_F(NameEditors, AGroupNeedsANameAndACounterRow) {
   });
   TUserGroupsForm(nullptr, admin).ShowModal();
   EXPECT_EQ(RowsOf(admin.Common("US_GROUP.DBF")).back()["UG_NAME"].AsString(), "SALES");
+}
+
+// A user's groups are found by name, whatever its case.
+TEST_F(NameEditors, AGroupNameIsTakenOnce) {
+  AddRow(admin.Common("US_GROUP.DBF"), {{"UG_ID", 7}, {"UG_NAME", "Sales Team"}});
+  ExpectDialog("UserGroupsForm", [&](QDialog& form) {
+    ExpectMessage(Msg::GroupNameTaken);
+    Insert(form, "sales team");
+    Fill(form, "DBEdit3", "couriers");
+    Click(form, "NavigatorPost");
+    Click(form, "NavigatorEdit");
+    Fill(form, "DBEdit3", "SALES TEAM");
+    ExpectMessage(Msg::GroupNameTaken);
+    Click(form, "NavigatorPost");
+    Click(form, "NavigatorCancel");
+    Fill(form, "ResourceLookupCombo", "sal\n");
+    Fill(form, "DBEdit3", "sales team");
+    Click(form, "NavigatorPost");  // its own name is no other group's
+    Click(form, "CloseBtn");
+  });
+  TUserGroupsForm(nullptr, admin).ShowModal();
+  EXPECT_THAT(Lines(admin.Common("US_GROUP.DBF"), {"UG_ID", "UG_NAME"}),
+              testing::ElementsAre("0/", "7/SALES TEAM", "1/COURIERS"));
+}
+
+TEST_F(NameEditors, TheNavigatorAsksInTheUsersLanguage) {
+  admin.User.LanguageIndex = 1;
+  ExpectDialog("UserGroupsForm", [&](QDialog& form) {
+    Insert(form, "πωλήσεις");
+    ExpectStockDialog("QMessageBox", [](QDialog& box) {
+      EXPECT_EQ(box.property("message").toInt(), static_cast<int>(Msg::ConfirmDeleteRecord));
+      EXPECT_EQ(static_cast<QMessageBox&>(box).text(), "Διαγραφή εγγραφής;");
+      TakePicture(box, "delete-question");
+      box.reject();
+    });
+    Click(form, "NavigatorDelete");
+    TakePicture(form, "groups");
+    Click(form, "CloseBtn");
+  });
+  TUserGroupsForm(nullptr, admin).ShowModal();
+  EXPECT_EQ(RowsOf(admin.Common("US_GROUP.DBF")).back()["UG_NAME"].AsString(), "ΠΩΛΗΣΕΙΣ");
 }
 
 }  // namespace

@@ -114,7 +114,9 @@ TEST_F(Databases, OpenStaysWhereItIsWhenTablesAreMissing) {
     });
   };
   expect_open("BROKEN");
-  ExpectMessage(Msg::DatabaseTablesMissing, Answer::Ok, "BROKEN: ");
+  ExpectMessage(Msg::DatabaseTablesMissing, Answer::Ok,
+                "BROKEN: the tables of this database are missing. Open another database or create "
+                "a new one.");
   Choose(main, "OpenItem");
   EXPECT_EQ(main.Context().User.SharedDbName, "MAIN");
   EXPECT_EQ(UserRow("ADMIN")["S_DB_SDATA"].AsString(), "MAIN");
@@ -152,6 +154,27 @@ TEST_F(Databases, DeleteTakesAllOrNothing) {
   EXPECT_THAT(ListFiles(shared, "*OLD*"), testing::IsEmpty());
   EXPECT_FALSE(Exists(dialer_table));
   EXPECT_EQ(ListDatabases(shared), QStringList{"MAIN"});
+}
+
+TEST_F(Databases, TheOneThatIsOpenIsNotDeleted) {
+  TMainForm& main = Start();
+  ExpectNew("SALES", true);
+  Choose(main, "NewItem");
+  const Path private_dir = main.Context().CurrentDataDir();
+  for (const auto& [kind, name, folder] :
+       {std::tuple(kPrivate, "SALES", private_dir), std::tuple(1, "MAIN", shared)}) {
+    if (kind != kPrivate) Click(main, "SharedButton");
+    ExpectDialog("DeleteForm", [&](QDialog& dialog) {
+      ChooseItem(dialog, "KindGroup", kind);
+      Pick(dialog, name);
+      ExpectMessage(Msg::ConfirmDeleteDatabases, Answer::Yes);
+      ExpectMessage(Msg::DatabaseOpenHere, Answer::Ok, name);
+      Click(dialog, "OkBtn");
+      Click(dialog, "CancelBtn");
+    });
+    Choose(main, "DeleteItem");
+    EXPECT_TRUE(ListDatabases(folder).contains(name)) << name;
+  }
 }
 
 TEST_F(Databases, ToolsAreRefusedWhileOthersWorkOrTablesAreMissing) {

@@ -107,6 +107,16 @@ TEST_F(CompaniesTest, ASecondEditorWaitsHisTurnAndThenSeesTheSavedValues) {
   EXPECT_EQ(TextOf(second, "C_CITY"), "LEEDS");
 }
 
+TEST_F(CompaniesTest, AGreekUserIsToldInGreekThatTheCompanyHasBeenDeletedMeanwhile) {
+  AddCompany("ACME");
+  admin.User.LanguageIndex = 1;
+  auto& form = Open<TCompaniesForm>(admin);
+  office.AddUser("BORIS", "BORIS");
+  Table(office.LogIn("BORIS").Companies()).DeleteAll("C_ID", {2});
+  ExpectMessage(Msg::RecordIsGone, Answer::Ok, "Η εγγραφή αυτή έχει στο μεταξύ διαγραφεί.");
+  Click(form, "NavigatorEdit");
+}
+
 TEST_F(CompaniesTest, TheCascadeChangesNothingWhileAnotherUserHoldsADependant) {
   const RecordId company = AddCompany("ACME");
   AddPerson("ADAMS", company);

@@ -166,7 +166,7 @@ TEST_F(ContactsTest, AFollowUpDeletedInTheScheduleLeavesItsContact) {
 
   QWidget& schedule = *main.Launch(Application::PTM);
   Focus(Find(schedule, "ReminderDBGrid"));
-  ExpectMessage("Delete record?");
+  ExpectMessage("Delete Record?");
   Press(Qt::Key_Delete, Qt::ControlModifier);
   EXPECT_THAT(Tasks(), IsEmpty());
   EXPECT_EQ(Contact()["T_ID"].AsInteger(), 0);
@@ -313,6 +313,12 @@ TEST_F(ContactsTest, EachViewShowsWhatItsUsersAllow) {
   Fill(form, "UserName", "cla\n");
   EXPECT_EQ(TextOf(form, "UserName"), "ADMINISTRATOR");
   EXPECT_THAT(Notes(form), ElementsAre("a alone"));
+  // Picked with the mouse, from the list's own window: the refusal opens over the contacts.
+  auto& users = Find<TKVDBLookupCombo>(form, "UserName");
+  Fill(form, "UserName", "cla");
+  ExpectMessage(Msg::RightNotGranted);
+  Click(users.List(), users.List().CellRect(0, users.List().CurrentLine()).center());
+  EXPECT_EQ(TextOf(form, "UserName"), "ADMINISTRATOR");
 
   Table(admin.Contacts()).DeleteAll("N_ID", {});
   ExpectDialog("UndeleteForm", [](QDialog& dialog) {

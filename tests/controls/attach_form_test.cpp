@@ -64,6 +64,21 @@ TEST_F(AttachFormTest, RefusesAPathThatCannotBeStoredAndAnEleventhFile) {
   EXPECT_EQ(form.AttachmentList().size(), 10);
 }
 
+// What the refusal asks for is what is accepted: Greek letters with their accents, and Latin ones
+// without.
+TEST_F(AttachFormTest, AGreekNameWithAccentsIsKeptAndTheRefusalSaysSo) {
+  admin.User.LanguageIndex = 1;
+  TAttachForm form(nullptr, admin, {}, 255);
+  Run(form, [&] {
+    ExpectFileDialog(ToPath(NewFile("ü.txt")));
+    ExpectMessage(Msg::BadCharacter, Answer::Ok, "ελληνικά γράμματα, με ή χωρίς τόνους");
+    Click(form, "AttachBtn");
+    Attach(form, NewFile("προσφορά.txt"));
+    TakePicture(form, "attachments");
+  });
+  EXPECT_EQ(form.AttachmentList(), QStringList{NewFile("προσφορά.txt")});
+}
+
 TEST_F(AttachFormTest, OpensAFileAsOneArgumentWithItsProgramOrAChosenViewer) {
   const QString odd = NewFile("a b; $(x) 'c'.txt");
   const QString unknown = NewFile("plan.unknown");

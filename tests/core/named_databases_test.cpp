@@ -51,13 +51,14 @@ TEST_F(NamedDatabases, AFailingWriteAnywhereLeavesNoHalfSet) {
 }
 
 TEST_F(NamedDatabases, ADeletionThatFailsSaysSoAndCanBeRepeated) {
+  CreateDatabase(admin, shared, "OLD");
   WatchFileChanges([](const FileChange& change) {
-    if (change.path.filename() == "PMAIN.DBF") throw Error("no permission");
+    if (change.path.filename() == "POLD.DBF") throw Error("no permission");
   });
-  EXPECT_THROW(DeleteDatabases(admin, shared, {"MAIN"}), Refusal);
+  EXPECT_THROW(DeleteDatabases(admin, shared, {"OLD"}), Refusal);
   WatchFileChanges({});
-  DeleteDatabases(admin, shared, ListDatabases(shared));
-  EXPECT_THAT(ListFiles(shared, "*MAIN*"), testing::IsEmpty());
+  DeleteDatabases(admin, shared, {"OLD"});
+  EXPECT_THAT(ListFiles(shared, "*OLD*"), testing::IsEmpty());
 }
 
 }  // namespace

@@ -56,6 +56,9 @@ void ScriptedModem::WaitFor(const QByteArray& bytes) {
 void ScriptedModem::Read() {
   char bytes[256];
   const ssize_t count = read(ends_.modem, bytes, sizeof bytes);
+  if (Echoes && count > 0) {
+    EXPECT_EQ(write(ends_.modem, bytes, count), count);
+  }
   for (ssize_t i = 0; i < count; ++i) {
     received_ += bytes[i];
     if (bytes[i] == '\r') {

@@ -26,6 +26,7 @@ class ScriptedModem {
   ~ScriptedModem();
 
   std::deque<QByteArray> DialReplies;
+  bool Echoes = false;  // sends back each byte before it answers, as a modem after "ATE1" does
 
   const QByteArray& Received() const { return received_; }
   // Runs the event loop until these bytes have come in, after those last waited for. Throws when

@@ -1,9 +1,12 @@
 #include "harness/window_fixture.h"
 
+#include <cstring>
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include "base/replacement.h"
@@ -196,9 +199,49 @@ void WindowTest::Show(std::unique_ptr<TChildForm> form) {
   CheckLooks(shown, false);
 }
 
+namespace {
+
+// A box opens over the window that it is about, not at a corner of the screen: over a window that
+// is shown and is no combo's list or menu, whenever there is such a window.
+void CheckPlace(const QDialog& box, const std::string& shown) {
+  const auto stands = [&](const QWidget* window) {
+    return window != nullptr && window != &box && window->isVisible() &&
+           window->windowType() != Qt::Popup && window->windowType() != Qt::ToolTip;
+  };
+  const QWidget* owner = box.parentWidget() != nullptr ? box.parentWidget()->window() : nullptr;
+  if (stands(owner) || std::ranges::none_of(QApplication::topLevelWidgets(), stands)) return;
+  ADD_FAILURE() << shown << " opens over "
+                << (owner == nullptr ? "no window"
+                                     : "the hidden " + owner->objectName().toStdString() + " " +
+                                           owner->metaObject()->className());
+}
+
+// A box over a Greek window speaks Greek: two English words in a row have slipped in from the code.
+// The reasons that the operating system gives for a failed file stay English.
+void CheckLanguage(const QDialog& box, const std::string& shown) {
+  const TForm* form = TForm::Of(box.parentWidget());
+  if (form == nullptr || form->Context().CurrentLanguageCode() != LanguageCode(1)) return;
+  static const QRegularExpression english(R"(\b[A-Za-z][a-z]+ [a-z]{2,}\b)");
+  QString text = static_cast<const QMessageBox&>(box).text();
+  // Without a readable translation table a message is told by its number, in English.
+  if (text.startsWith("Message ")) return;
+  for (int reason = 1; reason < 134; ++reason)
+    text.remove(QString::fromLocal8Bit(std::strerror(reason)));
+  const QRegularExpressionMatch match = english.match(text);
+  if (match.hasMatch()) {
+    ADD_FAILURE() << shown << " is in English in a Greek window: \""
+                  << match.captured().toStdString() << "\" in " << text.toStdString();
+  }
+}
+
+}  // namespace
+
 void WindowTest::Attend(QDialog& dialog) {
   if (!dialog.isVisible()) return;
   const std::string shown = Describe(dialog).toStdString();
+  if (qobject_cast<QMessageBox*>(&dialog) != nullptr || qobject_cast<QFileDialog*>(&dialog))
+    CheckPlace(dialog, shown);
+  if (qobject_cast<QMessageBox*>(&dialog) != nullptr) CheckLanguage(dialog, shown);
   if (expected_.empty() || !expected_.front().matches(dialog)) {
     ADD_FAILURE() << "Unexpected " << shown
                   << (expected_.empty()

@@ -162,7 +162,7 @@ TEST_F(RecurringTaskTest, AnUndeletedInstanceDoesNotForkItsSeries) {
   const RecordId master = AddSeries(admin, "Post", "01", March(10));
   OpenSchedule();
   const auto delete_and_undelete = [&](const Handler& between) {
-    ExpectMessage("Delete record?");
+    ExpectMessage("Delete Record?");
     Press(Qt::Key_Delete, Qt::ControlModifier);
     between();
     ExpectDialog("UndeleteForm", [](QDialog& dialog) {

@@ -54,20 +54,26 @@ void DialEngine::Stop() {
   line_.Close();
 }
 
+// A reply is a whole line of the modem's own. An echoing modem sends back each command first, and
+// a number such as "555 BOOK" must not be taken for the modem's "OK".
 void DialEngine::Receive(const QByteArray& bytes) {
-  if (state_ == Stopped || held_back_) return;
-  ReplyBuffer += AsReplyText(QString::fromLatin1(bytes));
-  if (ReplyBuffer.contains("OK") || ContainsAny(ReplyBuffer, settings_.connect_words) ||
-      ContainsAny(ReplyBuffer, settings_.ending_words)) {
-    HandleModemResponse(std::exchange(ReplyBuffer, {}));
-  } else {
-    ReplyBuffer = ReplyBuffer.right(kReplyBufferSize);
+  for (const char byte : bytes) {
+    if (state_ == Stopped || held_back_) return;
+    if (byte != '\r' && byte != '\n') {
+      ReplyBuffer = (ReplyBuffer + QChar::fromLatin1(byte)).right(kReplyBufferSize);
+      continue;
+    }
+    const QString reply = AsReplyText(std::exchange(ReplyBuffer, {}));
+    if (reply.isEmpty() || reply == AsReplyText(LastSent)) continue;
+    if (reply.contains("OK") || ContainsAny(reply, settings_.connect_words) ||
+        ContainsAny(reply, settings_.ending_words)) {
+      HandleModemResponse(reply);
+    }
   }
 }
 
 void DialEngine::HandleModemResponse(const QString& reply) {
   Fire(OnTraffic, reply);
-  if (reply == LastSent.toUpper()) return;
   const bool ok = reply.contains("OK");
   switch (state_) {
     case Initialising:
@@ -179,6 +185,7 @@ void DialEngine::SendRaw(const QString& text, Milliseconds wait) {
 
 void DialEngine::Transmit(const Outgoing& outgoing) {
   LastSent = outgoing.text;
+  ReplyBuffer.clear();
   line_.Write(outgoing.text.toLatin1());
   line_.StartTimer(outgoing.wait);
   Fire(OnTraffic, outgoing.text);

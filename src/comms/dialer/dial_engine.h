@@ -98,8 +98,8 @@ class DialEngine {
   QString init_rest_;
   QString hang_up_rest_;
   std::optional<Outgoing> held_back_;  // for a slow modem, until the timer runs out
-  QString LastSent;
-  QString ReplyBuffer;
+  QString LastSent;             // as sent, terminator and all: an echoing modem sends it back
+  QString ReplyBuffer;          // the line that the modem is saying
   bool RestartPending = false;  // the plan has been moved already, so a hang-up must not
 };
 

@@ -1,4 +1,5 @@
 #include "comms/dialer/dial_settings.h"
+#include "core/failure_text.h"
 
 namespace vantorel {
 namespace {
@@ -99,7 +100,7 @@ DialSettings ReadDialSettings(AppContext& context) {
   } catch (const Refusal&) {
     throw;
   } catch (const Error& error) {
-    context.Refuse(failure, QString("\n\n") + error.what());
+    context.Refuse(failure, QString("\n\n") + FailureText(context, error));
   }
   return settings;
 }

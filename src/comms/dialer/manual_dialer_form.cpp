@@ -11,6 +11,8 @@ TMDialerForm::TMDialerForm(QWidget* parent, AppContext& context)
                  DataScopePanel});
   layout()->setSizeConstraint(QLayout::SetFixedSize);  // widens and narrows with the commands' view
   SetPopupMenu({ModemCommandsItem()});
+  PhoneEdit->setMaxLength(
+      static_cast<int>(Table(context.Common("PHONELOG.DBF"))["PL_TELNO"].Size()));
   PhoneEdit->setFocus();
 }
 

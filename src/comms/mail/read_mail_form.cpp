@@ -2,6 +2,7 @@
 
 #include "comms/mail/send_mail_form.h"
 #include "controls/attach_form.h"
+#include "core/failure_text.h"
 #include "dataset/formats.h"
 
 namespace vantorel {
@@ -144,7 +145,7 @@ void TReadMailForm::ShowCopy() {
     ShowNames(*UserListBoxCC, recipients.cc);
     MailText->SetText(store_.BodyOf(copy));
   } catch (const Error& failure) {
-    MailText->SetText(failure.what());
+    MailText->SetText(FailureText(Context(), failure));
     MailTable.OnCalcFailure(copy);
   }
 }

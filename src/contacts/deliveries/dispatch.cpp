@@ -2,6 +2,7 @@
 
 #include "comms/mail/mail_store.h"
 #include "contacts/party.h"
+#include "core/failure_text.h"
 
 namespace vantorel {
 namespace {
@@ -16,7 +17,7 @@ void ForEachJob(AppContext& context, const DeliveryIdList& ids,
     }
   } catch (const Error& failure) {
     const QString count = context.GetLangMessage(Msg::JobsPartlyDone).arg(done).arg(ids.size());
-    throw Refusal(Msg::JobsPartlyDone, count + "\n\n" + failure.what());
+    throw Refusal(Msg::JobsPartlyDone, count + "\n\n" + FailureText(context, failure));
   }
 }
 

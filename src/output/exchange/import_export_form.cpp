@@ -1,5 +1,6 @@
 #include "output/exchange/import_export_form.h"
 
+#include "core/failure_text.h"
 #include "dataset/text.h"
 #include "output/exchange/export.h"
 
@@ -166,7 +167,7 @@ bool TImportExportForm::BackupSourceFile() {
     const Hourglass busy;
     BackupFiles(Context(), target).Run(Context());
   } catch (const Error& error) {
-    Context().Refuse(Msg::BackupBeforeImportFailed, QString("\n") + error.what());
+    Context().Refuse(Msg::BackupBeforeImportFailed, QString("\n") + FailureText(Context(), error));
   }
   return true;
 }

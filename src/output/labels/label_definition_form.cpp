@@ -4,6 +4,7 @@
 #include <QScopedValueRollback>
 
 #include "dataset/formats.h"
+#include "dataset/text.h"
 #include "output/labels/sheet_diagram.h"
 
 namespace vantorel {
@@ -121,7 +122,7 @@ void TLabelDefinitionForm::AfterInsert() {
 
 void TLabelDefinitionForm::LoadValues(bool defaults) {
   const Table& sheet = EditedTable;
-  Name->setText(defaults ? "Default Label" : sheet["LB_NAME"].AsString());
+  Name->setText(defaults ? "DEFAULT LABEL" : sheet["LB_NAME"].AsString());
   for (size_t i = 0; i < measures_.size(); ++i) {
     measures_[i]->ShowMeasure(defaults ? kMeasures[i].standard
                                        : sheet[kMeasures[i].field].AsFloat());
@@ -136,7 +137,7 @@ void TLabelDefinitionForm::LoadValues(bool defaults) {
 
 void TLabelDefinitionForm::SaveValues() {
   Table& sheet = EditedTable;
-  sheet["LB_NAME"].Set(Name->text());
+  sheet["LB_NAME"].Set(ToUpper(Name->text()));
   for (size_t i = 0; i < measures_.size(); ++i) {
     measures_[i]->Settle();
     sheet[kMeasures[i].field].Set(measures_[i]->Measure(kMeasures[i].unreadable));

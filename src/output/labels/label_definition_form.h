@@ -28,7 +28,8 @@ class TLabelDefinitionForm : public TTableEditor {
   // Has a change by the user begin a row's change.
   void Change();
 
-  TEdit* Name = new TEdit("Name", CharCase::ecNormal, 18);
+  // In capitals, as the search boxes find it.
+  TEdit* Name = new TEdit("Name", CharCase::ecUpperCase, 18);
   std::array<NumberBox*, 6> measures_{};
   NumberBox* Across = nullptr;
   NumberBox* Down = nullptr;

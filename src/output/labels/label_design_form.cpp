@@ -2,6 +2,7 @@
 
 #include <QScrollArea>
 
+#include "core/failure_text.h"
 #include "dataset/text.h"
 #include "output/labels/label_pages.h"
 #include "output/printing/font_choice.h"
@@ -103,7 +104,7 @@ void TLabelDesignForm::SaveBtnClick() {
   try {
     layout.Write(*file);
   } catch (const Error& cause) {
-    Context().Refuse(Msg::LayoutNotSaved, QString("\n\n") + cause.what());
+    Context().Refuse(Msg::LayoutNotSaved, QString("\n\n") + FailureText(Context(), cause));
   }
 }
 
@@ -114,7 +115,7 @@ void TLabelDesignForm::LoadBtnClick() {
   try {
     panel_->SetLayout(LabelLayout::Read(*file));
   } catch (const Error& cause) {
-    Context().Refuse(Msg::LayoutNotLoaded, QString("\n\n") + cause.what());
+    Context().Refuse(Msg::LayoutNotLoaded, QString("\n\n") + FailureText(Context(), cause));
   }
   if (const Record sheet = LabelLookupTable.Lookup("LB_ID", {panel_->Layout().sheet}))
     LabelLookupTable.GotoRecord(sheet);

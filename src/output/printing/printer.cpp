@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScopeGuard>
 
+#include "core/failure_text.h"
 #include "output/printing/print_form.h"
 #include "output/printing/printer_setup_form.h"
 
@@ -37,7 +38,7 @@ void TPrinter::Print(const TForm& over, PagePainter& pages) {
   try {
     PrintJob(pages, choice);
   } catch (const vantorel::Error& cause) {
-    over.Context().Refuse(Msg::PrintFailed, QString("\n\n") + cause.what());
+    over.Context().Refuse(Msg::PrintFailed, QString("\n\n") + FailureText(over.Context(), cause));
   }
 }
 

@@ -1,4 +1,5 @@
 // The commands of the report window's pop-up menu.
+#include "core/failure_text.h"
 #include "output/exchange/import_export_form.h"
 #include "output/labels/label_definition_form.h"
 #include "output/labels/label_design_form.h"
@@ -118,7 +119,7 @@ void TReportForm::SaveReportClick() {
   try {
     saved.Write(*file);
   } catch (const Error& cause) {
-    Context().Refuse(Msg::ReportNotSaved, QString("\n\n") + cause.what());
+    Context().Refuse(Msg::ReportNotSaved, QString("\n\n") + FailureText(Context(), cause));
   }
 }
 
@@ -130,7 +131,7 @@ void TReportForm::LoadReportClick() {
   try {
     saved = SavedReportFile::Read(*file);
   } catch (const Error& cause) {
-    Context().Refuse(Msg::ReportNotLoaded, QString("\n\n") + cause.what());
+    Context().Refuse(Msg::ReportNotLoaded, QString("\n\n") + FailureText(Context(), cause));
   }
   RequireSource(saved.source);
   try {
@@ -145,7 +146,7 @@ void TReportForm::LoadReportClick() {
     Header->SetText(saved.header.join('\n'));
     Footer->SetText(saved.footer.join('\n'));
   } catch (const Error& cause) {
-    Context().Refuse(Msg::ReportNotLoaded, QString("\n\n") + cause.what());
+    Context().Refuse(Msg::ReportNotLoaded, QString("\n\n") + FailureText(Context(), cause));
   }
 }
 

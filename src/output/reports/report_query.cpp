@@ -1,6 +1,7 @@
 #include "output/reports/report_query.h"
 
 #include "base/code_page.h"
+#include "core/failure_text.h"
 #include "core/records.h"
 #include "dataset/formats.h"
 #include "dataset/text.h"
@@ -146,7 +147,7 @@ void RunReport(const ReportDefinition& report, const std::vector<int>& widths, Q
   } catch (const Error& cause) {
     const bool of_people = AnyOf(report.Entries(), {kPersonCountry});
     context.Refuse(of_people ? Msg::PeopleReportFailed : Msg::ReportFailed,
-                   QString("\n\n") + cause.what());
+                   QString("\n\n") + FailureText(context, cause));
   }
   auto width = widths.begin();
   for (size_t column = 0; const ReportFieldEntry& entry : report.ChosenEntries()) {

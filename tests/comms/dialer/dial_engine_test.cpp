@@ -141,8 +141,9 @@ struct FixedPlan : DialPlan {
   qsizetype turn = 0;
 };
 
-// The script's steps are what the modem says, "-" for silence until the timer runs out, "skip",
-// "stop" and "lost". In the story, "|" is a carriage return and "(n)" so many milliseconds.
+// The script's steps are the lines that the modem says, or the bytes as they stand where they hold
+// a line end; "-" for silence until the timer runs out, "skip", "stop" and "lost". In the story,
+// "|" is a carriage return and "(n)" so many milliseconds.
 struct Call {
   const char* name;
   QString script;
@@ -160,6 +161,7 @@ QString Play(const Call& call) {
   settings.port.Baud = call.baud;
   settings.redial = ParseRedialSettings(call.redial);
   settings.dial_prefix = "D";
+  settings.area_treatment = "I";  // numbers are dialled as they stand
   settings.terminator_marker = "[A13]";
   settings.init = "Z[A13]E";
   settings.hang_up = call.hang_up;
@@ -186,8 +188,10 @@ QString Play(const Call& call) {
       engine.Stop();
     } else if (step == "lost") {
       line.Unplug();
-    } else {
+    } else if (step.contains('\r') || step.contains('\n')) {
       line.Say(step.toLatin1());
+    } else {
+      line.Say("\r\n" + step.toLatin1() + "\r\n");
     }
   }
   line.Note();
@@ -237,10 +241,16 @@ TEST(DialEngineTest, FollowsTheModem) {
       {"a long pause", ready + "BUSY,-", set_up + "D1| (90000) D2|", {"1", "2"}, "0,60,90,0"},
       {"auto-answer refused", "OK,OK,ERROR,-", "Z| E| S0| #97"},
       {"dial time refused", "OK,OK,OK,ERROR,-", set_up + "#98"},
-      {"echo, pieces and noise", "Z\r,O,K,E\r\nOK," + QString(600, '~') + ",\1o,k\r\n",
+      {"echo, pieces and noise",
+       "Z\r,\r\nO,K\r\n,E\r\r\nOK\r\n," + QString(600, '~') + "\r\n,\r\n\1o,k\r\n",
        "Z| E| S0| S7|"},
+      {"an echoing modem, whose numbers hold its words",
+       ready + "D555 BOOK\r,BUSY,-,D2 ERROR\r,\r\nNO CARRIER\r\n,-,D3 BUSY\r,-",
+       set_up + "D555 BOOK| (5000) D2 ERROR| (5000) D3 BUSY| (90000) | #99",
+       {"555 BOOK", "2 ERROR", "3 BUSY"},
+       "0,60,5,1"},
       {"the echo of a bare text is no reply",
-       "ERROR,+ok,-",
+       "ERROR,+ok\r,-",
        "Z| +OK (1000)",
        {"1"},
        "",

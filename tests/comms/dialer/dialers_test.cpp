@@ -153,6 +153,38 @@ TEST_F(DialerTest, ATypedNumberIsDialledUntilTheAttemptsAreUsedUpOrItIsLogged) {
   EXPECT_THAT(Log(), ElementsAre("///+30 210 556"));
 }
 
+// The echo of "ATDT555 BOOK" holds "OK", and those of the others "BUSY" and "ERROR": none of them
+// is the modem's answer, so each number rings on rather than being redialled at once.
+TEST_F(DialerTest, AnEchoingModemIsAnsweredOnlyByItsOwnReplies) {
+  office.ChangeUser("ADMIN", {{"S_MO_DCODE", "I"}, {"S_MO_RDIAL", "2,45,0,2"}});
+  modem.Echoes = true;
+  Run("ManualDialItem", "MDialerForm", [&](QDialog& dialer) {
+    QByteArray dialled;
+    for (const char* number : {"555 BOOK", "555 BUSY", "ERROR 555"}) {
+      Fill(dialer, "PhoneEdit", number);
+      Click(dialer, "DialBtn");
+      dialled += kSetUp + "ATDT" + number + "\r";
+      modem.WaitFor("ATDT" + QByteArray(number) + "\r");
+      QTest::qWait(500);  // five times the redial pause
+      EXPECT_EQ(modem.Received().toStdString(), dialled.toStdString()) << number;
+      Click(dialer, "StopBtn");
+      modem.WaitFor("\r");
+      dialled += "\r";
+    }
+    Click(dialer, "CloseBtn");
+  });
+}
+
+// The log keeps 19 characters of a number, and the dialer takes no more.
+TEST_F(DialerTest, ATypedNumberIsNoLongerThanTheLogKeeps) {
+  Run("ManualDialItem", "MDialerForm", [&](QDialog& dialer) {
+    Type("+30 210 1234567 ext 8899");
+    EXPECT_EQ(TextOf(dialer, "PhoneEdit"), "+30 210 1234567 ext");
+    Click(dialer, "SuccessfulBtn");
+  });
+  EXPECT_THAT(Log(), ElementsAre("///+30 210 1234567 ext"));
+}
+
 TEST_F(DialerTest, ARedialTakesTheNumberAsItIsTypedDuringThePause) {
   office.ChangeUser("ADMIN", {{"S_MO_RDIAL", "2,45,1,1"}});
   modem.DialReplies = {"BUSY"};

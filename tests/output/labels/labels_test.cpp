@@ -411,7 +411,7 @@ TEST_F(LabelsTest, AnEmptyTableOffersTheDefaultsAndKeepsTheChangeThatMakesTheRow
       for (const char* box : {"Name", "PageTop", "PageLeft", "LabelHeight", "LabelWidth", "HGap",
                               "VGap", "Across", "Down"})
         shown << TextOf(dialog, box);
-      EXPECT_EQ(shown.join(' '), "Default Label 0.50 0.18 1.00 2.62 0.12 0.00 3 10");
+      EXPECT_EQ(shown.join(' '), "DEFAULT LABEL 0.50 0.18 1.00 2.62 0.12 0.00 3 10");
       EXPECT_FALSE(Find<QCheckBox>(dialog, "Continuous").isChecked());
       EXPECT_EQ(Find<QComboBox>(dialog, "UnitsCombo").currentIndex(), 0);
       change(dialog);
@@ -421,7 +421,7 @@ TEST_F(LabelsTest, AnEmptyTableOffersTheDefaultsAndKeepsTheChangeThatMakesTheRow
     Choose(Open<TReportForm>(admin), "LabelDefinition");
     const std::vector<Record> rows = RowsOf(admin.Common("LABEL.DBF"));
     ASSERT_EQ(rows.size(), 1U);
-    EXPECT_EQ(rows[0]["LB_NAME"].AsString(), "Default Label");
+    EXPECT_EQ(rows[0]["LB_NAME"].AsString(), "DEFAULT LABEL");
     EXPECT_EQ(rows[0]["LB_CONTIN"].AsBoolean(), how == std::string("click"));
     EXPECT_DOUBLE_EQ(rows[0]["LB_WIDTH"].AsFloat(), how == std::string("click") ? 2.62 : 2.69);
     EXPECT_EQ(rows[0]["LB_DOWN"].AsInteger(), 10);
@@ -432,6 +432,7 @@ TEST_F(LabelsTest, ASheetIsDefinedInEitherUnit) {
   ExpectDialog("LabelDefinitionForm", [&](QDialog& dialog) {
     Click(dialog, "NavigatorInsert");
     Fill(dialog, "Name", "Parcels");
+    EXPECT_EQ(TextOf(dialog, "Name"), "PARCELS");
     Fill(dialog, "LabelHeight", "4,95");
     Press(Qt::Key_Up);
     EXPECT_EQ(TextOf(dialog, "LabelHeight"), "5.00");
@@ -455,7 +456,7 @@ TEST_F(LabelsTest, ASheetIsDefinedInEitherUnit) {
   });
   Choose(Open<TReportForm>(admin), "LabelDefinition");
   const Record sheet = RowsOf(admin.Common("LABEL.DBF")).back();
-  EXPECT_EQ(sheet["LB_NAME"].AsString(), "Parcels");
+  EXPECT_EQ(sheet["LB_NAME"].AsString(), "PARCELS");
   EXPECT_EQ(sheet["LB_ID"].AsInteger(), 8);
   EXPECT_DOUBLE_EQ(sheet["LB_HEIGHT"].AsFloat(), 129.54);
   EXPECT_EQ(sheet["LB_DOWN"].AsInteger(), 100);

@@ -1,5 +1,6 @@
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QMessageBox>
 
 #include "output/text_lines.h"
 #include "report_fixture.h"
@@ -301,6 +302,16 @@ TEST_F(ReportFormTest, AFailedSaveOrLoadIsReportedAndLosesNothing) {
   ExpectMessage(Msg::ReportNotLoaded, Answer::Ok, "cut.rpt");
   Choose(form, "LoadReport");
   EXPECT_EQ(RunAndRead(form), rows);
+  const int language = std::exchange(admin.User.LanguageIndex, 1);  // the damage told in Greek
+  ExpectFileDialog(save_dir / "cut.rpt");
+  ExpectStockDialog("QMessageBox", [](QDialog& box) {
+    const QString text = static_cast<QMessageBox&>(box).text();
+    EXPECT_TRUE(text.contains("cut.rpt είναι κατεστραμμένο: τελειώνει")) << text.toStdString();
+    TakePicture(box, "damaged-report");
+    box.accept();
+  });
+  Choose(form, "LoadReport");
+  admin.User.LanguageIndex = language;
 
   WatchFileChanges([](const FileChange&) { throw Error("The disk is full."); });
   ExpectFileDialog(save_dir / "new.rpt");
