@@ -150,6 +150,7 @@ TEST_F(Maintenance, AFailedZapIsNotCalledCompleted) {
 
 // The new files are written as drafts beside the old ones; the user hears of the table's own.
 TEST_F(Maintenance, AFullDiskIsToldByTheTablesFilesAndLeavesThemWhole) {
+  SpeakEnglish();  // it compares the wording of failures
   const TableRef mail = admin.Common("MAIL.DBF");
   const auto contents = [&] {
     std::vector<std::string> files;

@@ -41,7 +41,7 @@ TEST_F(NameEditors, EntriesOfThePrivateListsGetIdsThatAreNeverReused) {
   ExpectDialog("ResourceForm", [&](QDialog& form) {
     ChooseItem(form, "FileCombo", 6);
     Insert(form, "air");
-    ExpectMessage("Delete Record?");
+    ExpectMessage(Msg::ConfirmDeleteRecord);
     Click(form, "NavigatorDelete");
     Insert(form, "sea");
     Insert(form, "");

@@ -89,7 +89,7 @@ TEST_F(Users, AnIncompleteRowIsRefusedAndKeepsTheDialogOpen) {
 TEST_F(Users, TheLastAdministratorStays) {
   office.AddUser("MARIA", "PAPPA,MARIA");
   EditUsers([&](QDialog& form) {
-    ExpectMessage("Delete Record?");
+    ExpectMessage(Msg::ConfirmDeleteRecord);
     ExpectMessage(Msg::LastAdministrator);
     Click(form, "NavigatorDelete");
     ChooseItem(form, "AdminRadioGroup", 1);
@@ -174,7 +174,7 @@ TEST_F(Users, ACancelledEditOrDeleteLeavesTheRowAsItWas) {
     Click(form, "NavigatorCancel");
     expect_stored(form);
 
-    ExpectMessage("Delete Record?");
+    ExpectMessage(Msg::ConfirmDeleteRecord);
     ExpectMessage(Msg::ConfirmDeleteUser, Answer::No);
     Click(form, "NavigatorDelete");
     expect_stored(form);
@@ -195,7 +195,7 @@ TEST_F(Users, TheGroupsEditedFromTheDialogAreTheOnesOffered) {
     EXPECT_EQ(ItemsOf(form, "GroupListBox"), (QStringList{"SALES", "OFFICE"}));
     ExpectDialog("UserGroupsForm", [&](QDialog& groups) {
       Fill(groups, "ResourceLookupCombo", "sal\n");
-      ExpectMessage("Delete Record?");
+      ExpectMessage(Msg::ConfirmDeleteRecord);
       Click(groups, "NavigatorDelete");
       Click(groups, "NavigatorInsert");
       Type("travel");

@@ -101,6 +101,7 @@ TEST_F(Databases, TheFirstPrivateOneGetsItsLookupLists) {
 }
 
 TEST_F(Databases, OpenStaysWhereItIsWhenTablesAreMissing) {
+  SpeakEnglish();  // it compares the wording of failures
   for (const char* name : {"BROKEN", "OTHER"}) CreateDatabase(admin, shared, name);
   RemoveFile(shared / "CBROKEN.DBF");
   TMainForm& main = Start();

@@ -147,7 +147,7 @@ TEST_F(FailingDisk, ACommandThatCannotWriteNamesItsFileAndChangesNothing) {
   Choose(form, "DefaultDoc");
   EXPECT_THAT(desktop.Opened(), testing::IsEmpty());
 
-  ExpectMessage("Delete Record?");
+  ExpectMessage(Msg::ConfirmDeleteRecord);
   ExpectFailure(admin.Companies().path.replace_extension(".MDX"), reason);
   Click(form, "NavigatorDelete");
   WatchFileChanges({});
@@ -186,6 +186,7 @@ TEST_F(FailingDisk, WhatMayNotBeWrittenIsToldByItsOwnName) {
 
 // The login marks the user as present and the exit as gone; neither may blame the wrong file.
 TEST_F(FailingDisk, LoginAndExitNameTheFileThatTheyCannotChange) {
+  SpeakEnglish();  // it compares the wording of failures
   if (!Unchangeable::IsPossibleIn(office.Root())) GTEST_SKIP() << "no read-only files here";
   {
     const Unchangeable users(admin.Users().path);

@@ -165,6 +165,7 @@ TEST_F(MainWindow, RecordsAreHandedFromWindowToWindow) {
 }
 
 TEST_F(MainWindow, AWindowThatCannotOpenLeavesTheMainWindowUsable) {
+  SpeakEnglish();  // it compares the wording of failures
   TMainForm& main = StartListening();
   Click(main, "PeopleButton");
   main.Context().FreeResources = [] { return 34; };
@@ -309,6 +310,7 @@ TEST_F(MainWindow, AnUnreadableSettingsFileIsReportedAndLeftAlone) {
 }
 
 TEST_F(MainWindow, AFailedCleanUpIsReportedAndTheExitGoesOn) {
+  SpeakEnglish();  // it compares the wording of failures
   TMainForm& main = StartListening();
   Table users(admin.Users(), "S_LOGIN");
   users.Edit();

@@ -70,7 +70,7 @@ TEST_F(CompaniesTest, ACompanyIsEnteredFoundChangedDeletedAndUndeleted) {
               ElementsAre("||0", "ΙΩΑΝΝΟΥ|ΑΝΝΑ|3", "BAKER|DAVID|3"));
 
   for (const Answer answer : {Answer::Cancel, Answer::Ok}) {
-    ExpectMessage("Delete Record?");
+    ExpectMessage(Msg::ConfirmDeleteRecord);
     ExpectMessage(Msg::ConfirmDeleteCompany, answer);
     Click(form, "NavigatorDelete");
     EXPECT_EQ(RowsOf(admin.Deliveries()).size(), answer == Answer::Ok ? 0U : 1U);
@@ -125,7 +125,7 @@ TEST_F(CompaniesTest, TheCascadeChangesNothingWhileAnotherUserHoldsADependant) {
   held.Edit();
 
   auto& form = Open<TCompaniesForm>(admin);
-  ExpectMessage("Delete Record?");
+  ExpectMessage(Msg::ConfirmDeleteRecord);
   ExpectMessage(Msg::ConfirmDeleteCompany);
   ExpectMessage(Msg::RecordLocked);
   Click(form, "NavigatorDelete");

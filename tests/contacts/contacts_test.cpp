@@ -146,7 +146,7 @@ TEST_F(ContactsTest, ACallIsLoggedForAColleagueAndFollowedUpInHisSchedule) {
   EXPECT_EQ(Find<TKVDBGrid>(form, "ContactsGrid").ShownTexts()[0][0], "13/03/2026");
 
   ExpectDialog("ContactsPTMForm", [&](QDialog& dialog) {
-    ExpectMessage("Delete Record?");
+    ExpectMessage(Msg::ConfirmDeleteRecord);
     Click(dialog, "NavigatorDelete");
   });
   Click(form, "PtmBtn");
@@ -166,7 +166,7 @@ TEST_F(ContactsTest, AFollowUpDeletedInTheScheduleLeavesItsContact) {
 
   QWidget& schedule = *main.Launch(Application::PTM);
   Focus(Find(schedule, "ReminderDBGrid"));
-  ExpectMessage("Delete Record?");
+  ExpectMessage(Msg::ConfirmDeleteRecord);
   Press(Qt::Key_Delete, Qt::ControlModifier);
   EXPECT_THAT(Tasks(), IsEmpty());
   EXPECT_EQ(Contact()["T_ID"].AsInteger(), 0);
@@ -399,7 +399,7 @@ TEST_F(ContactsTest, AttachmentsFollowTheirOwnContact) {
   Focus(Find(form, "ContactsGrid"));
   Press(Qt::Key_Down);
   EXPECT_TRUE(TextOf(form, "AttachBtn").endsWith(": 1"));
-  ExpectMessage("Delete Record?");
+  ExpectMessage(Msg::ConfirmDeleteRecord);
   Click(form, "NavigatorDelete");
   EXPECT_THAT(StoredAttachments(), IsEmpty());
 }

@@ -187,6 +187,7 @@ TEST_F(DeliveriesTest, CompletingKeepsAGivenDayAndTellsTheAssigner) {
 }
 
 TEST_F(DeliveriesTest, AssigningTellsHowFarItGot) {
+  SpeakEnglish();  // it compares the wording of failures
   for (const int day : {10, 11, 12}) AddJob(day, day);
   admin.User.DefaultCourierId = tom;
   auto& form = Open<TCourrierForm>(admin);

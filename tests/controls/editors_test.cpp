@@ -83,7 +83,7 @@ TEST_F(EditorsTest, DeleteAsksAndEnterDoesNotDelete) {
   ExpectStockDialog("QMessageBox", [](QDialog&) { Press(Qt::Key_Return); });
   Click(*form, "NavigatorDelete");
   EXPECT_FALSE(people->IsEmpty());
-  ExpectMessage("Delete Record?");
+  ExpectMessage(Msg::ConfirmDeleteRecord);
   Click(*form, "NavigatorDelete");
   EXPECT_TRUE(people->IsEmpty());
   EXPECT_FALSE(Find(*form, "NavigatorDelete").isEnabled());

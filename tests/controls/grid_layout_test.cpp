@@ -119,6 +119,7 @@ TEST_F(GridLayoutTest, DefaultsForgetsTheLayoutEvenOfAWindowThatNotesItsOwn) {
 }
 
 TEST_F(GridLayoutTest, ALayoutThatCannotBeSavedIsReportedAndTheSecondCloseLeaves) {
+  SpeakEnglish();  // it compares the wording of failures
   WatchFileChanges([](const FileChange&) { throw Error("The disk is full."); });
   Edit([&](QDialog& dialog) {
     ExpectMessage("The disk is full.");
@@ -131,6 +132,7 @@ TEST_F(GridLayoutTest, ALayoutThatCannotBeSavedIsReportedAndTheSecondCloseLeaves
 }
 
 TEST_F(GridLayoutTest, DefaultsThatCannotBeWrittenAreReportedAndTheLayoutStays) {
+  SpeakEnglish();  // it compares the wording of failures
   keeper->Save();
   const QString saved = Stored();
   WatchFileChanges([](const FileChange&) { throw Error("The disk is full."); });

@@ -113,7 +113,7 @@ TEST_F(GridTest, NewRowsAreKeptOnlyWhenSomethingWasTyped) {
   Type("X");
   EXPECT_FALSE(people->IsEditing());
 
-  ExpectMessage("Delete Record?");
+  ExpectMessage(Msg::ConfirmDeleteRecord);
   Press(Qt::Key_Delete, Qt::ControlModifier);
   EXPECT_EQ(people->CountRows(), 60);
 }

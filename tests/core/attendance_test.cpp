@@ -42,10 +42,12 @@ TEST_F(AttendanceTest, ARowThatCannotBeReadOrMarkedStopsTheLogin) {
   const auto log_in = [&] { const Attendance attendance(admin); };
   Table users(other.Users(), "S_LOGIN");
   users.Edit();
-  EXPECT_THAT(log_in, FailsWith(Fault::Other, "Error updating user file."));
+  EXPECT_THAT(log_in,
+              FailsWith(Fault::Other, admin.GetLangMessage(Msg::UserFileNotUpdated).toStdString()));
   users["S_T_HSTART"].Set("2500");
   users.Post();
-  EXPECT_THAT(log_in, FailsWith(Fault::Other, "Invalid Login Parameters."));
+  EXPECT_THAT(log_in, FailsWith(Fault::Other,
+                                admin.GetLangMessage(Msg::LoginParametersInvalid).toStdString()));
 }
 
 TEST_F(AttendanceTest, NobodyGetsInWhileTheUserTableIsReplacedButAfterAFailure) {

@@ -64,7 +64,7 @@ TEST_F(EntryDialogsTest, TheBlankGroupExistsOnlyWhileTheEditorIsOpen) {
     Fill(dialog, "GroupLookupCombo", "sa\n");
     EXPECT_EQ(TextOf(dialog, "PG_NAME"), "SALES");
     EXPECT_EQ(TextOf(dialog, "GroupLookupCombo"), "");
-    ExpectMessage("Delete Record?");
+    ExpectMessage(Msg::ConfirmDeleteRecord);
     Click(dialog, "NavigatorDelete");
   });
   EXPECT_TRUE(Entry(entry)["T_TASKGRNM"].IsNull());

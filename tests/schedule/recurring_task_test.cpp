@@ -147,7 +147,7 @@ TEST_F(RecurringTaskTest, SavingAMasterNeverRewindsItsSeries) {
   }
   EditMaster([&](QDialog& dialog) {
     Fill(dialog, "DESCRIPTIO", "Letters\n");
-    ExpectMessage("Delete Record?");
+    ExpectMessage(Msg::ConfirmDeleteRecord);
     ExpectMessage(Msg::SeriesHasNoLatestInstance);
     Click(dialog, "NavigatorDelete");
     Fill(dialog, "T_DATETO_P", "");
@@ -162,7 +162,7 @@ TEST_F(RecurringTaskTest, AnUndeletedInstanceDoesNotForkItsSeries) {
   const RecordId master = AddSeries(admin, "Post", "01", March(10));
   OpenSchedule();
   const auto delete_and_undelete = [&](const Handler& between) {
-    ExpectMessage("Delete Record?");
+    ExpectMessage(Msg::ConfirmDeleteRecord);
     Press(Qt::Key_Delete, Qt::ControlModifier);
     between();
     ExpectDialog("UndeleteForm", [](QDialog& dialog) {
@@ -204,7 +204,7 @@ TEST_F(RecurringTaskTest, TheTaskDialogHandsTheSeriesOfALatestInstanceOn) {
                 "10 11*"},
                {"Deleted",
                 [this](QDialog& dialog) {
-                  ExpectMessage("Delete Record?");
+                  ExpectMessage(Msg::ConfirmDeleteRecord);
                   Click(dialog, "NavigatorDelete");
                 },
                 "11*"}};

@@ -13,7 +13,7 @@ struct Level {
 class RightsTest : public PtmTest, public testing::WithParamInterface<Level> {
  protected:
   void DeleteCurrentTask(bool allowed) {
-    ExpectMessage("Delete Record?");
+    ExpectMessage(Msg::ConfirmDeleteRecord);
     if (!allowed) ExpectMessage(Msg::MayNotDeleteEntry);
     Press(Qt::Key_Delete, Qt::ControlModifier);
   }

@@ -204,7 +204,7 @@ TEST_F(TasksTest, EntriesFollowTheNameOfTheirGroup) {
   });
   EXPECT_EQ(ShownTasks(kGroup), "EXPORT");
   EditGroups([&](QDialog& dialog) {
-    ExpectMessage("Delete Record?");
+    ExpectMessage(Msg::ConfirmDeleteRecord);
     Click(dialog, "NavigatorDelete");
   });
   EXPECT_EQ(ShownTasks(kGroup), "");

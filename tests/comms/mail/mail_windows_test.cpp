@@ -133,6 +133,7 @@ TEST_F(MailTest, AMessageIsSentReadAnsweredAndDeleted) {
 }
 
 TEST_F(MailTest, ASendThatFailsWritesNoCopyAndKeepsTheText) {
+  SpeakEnglish();  // it compares the wording of failures
   ExpectDialog("SendMailForm", [&](QDialog& dialog) {
     EXPECT_EQ(TextOf(dialog, "SubjectEdit"), "Meeting");
     Fill(dialog, "LookupComboTo", "bak\n");

@@ -225,6 +225,7 @@ TEST_F(ImportExportFormTest, AUtf8FileIsStoredInTheCodePageAndItsLossesAreCounte
 }
 
 TEST_F(ImportExportFormTest, AColleagueFillsHisDialListFromATable) {
+  SpeakEnglish();  // it compares the wording of failures
   const auto table = CreateOutput(file, {FileKind::Paradox},
                                   {{"Name", FieldType::Text, 60}, {"Paid", FieldType::Logical, 1}});
   table->Add({"Adams", true});
@@ -252,6 +253,7 @@ TEST_F(ImportExportFormTest, AColleagueFillsHisDialListFromATable) {
 // A table that another program has left shorter than its header says gives the records that it
 // holds, and then the damage; those imported stay.
 TEST_F(ImportExportFormTest, ATableThatEndsEarlyGivesItsWholeRecordsAndThenTheDamage) {
+  SpeakEnglish();  // it compares the wording of failures
   constexpr size_t kRecordSize = 1 + 20 + 10;
   const struct {
     int file_type;

@@ -359,6 +359,7 @@ TEST_F(LabelsTest, ItemsStayOnTheLabelAndInSightAndValuesAreCutToTheirBoxes) {
 }
 
 TEST_F(LabelsTest, WhatCannotBeLoadedSavedOrPrintedIsReported) {
+  SpeakEnglish();  // it compares the wording of failures
   AddSheet("NONE", {{"LB_ACROSS", 0}});
   Design(ReportOf(1), [&](QDialog& dialog, LabelPanel& panel) {
     Place(dialog, "company.C_CITY", {1, 1});

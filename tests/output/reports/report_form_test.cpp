@@ -137,6 +137,7 @@ TEST_F(ReportFormTest, FiltersOfferOnlyWhatTheUserMaySee) {
 // Another user's rights on his contacts that cannot be read are told, and no contacts are offered
 // until they can be.
 TEST_F(ReportFormTest, RightsOnContactsThatCannotBeReadAreToldBeforeAnyContactIsOffered) {
+  SpeakEnglish();  // it compares the wording of failures
   const RecordId boris = office.AddUser("BORIS", "BORIS");
   admin.SettingsOf(boris).Write(settings::kContactsRights, "[1,x]");
   TReportForm& form = OpenReport(Companies, {"company.C_NAME"});
@@ -295,6 +296,7 @@ TEST_F(ReportFormTest, ASavedReportComesBackAsItWas) {
 }
 
 TEST_F(ReportFormTest, AFailedSaveOrLoadIsReportedAndLosesNothing) {
+  SpeakEnglish();  // it compares the wording of failures
   TReportForm& form = OpenReport(Companies, {"company.C_CITY"});
   const QStringList rows = RunAndRead(form);
   WriteLines(save_dir / "cut.rpt", {"Courier", "0", "30"});
