@@ -219,7 +219,10 @@ void TKVDBLookupCombo::focusInEvent(QFocusEvent* event) {
   if (!IsLeaving(*event)) return;
   // After the click that brought the focus has placed the caret.
   if (event->reason() == Qt::MouseFocusReason) GuardLater(this, [this] { selectAll(); });
-  if (OnEnter) GuardLater(this, OnEnter);
+  if (OnEnter)
+    GuardLater(this, [this] {
+      if (!AnotherWindowIsInFront(*this)) Fire(OnEnter);
+    });
 }
 
 void TKVDBLookupCombo::focusOutEvent(QFocusEvent* event) {

@@ -178,6 +178,7 @@ enum class Msg {
   NoPasswordField = 204,
   SettingsUnreadable = 205,
   BadMailInterval = 206,
+  BusinessHoursOutOfOrder = 430,
 
   // Controls, 220 to 229.
   RecordLocked = 220,
