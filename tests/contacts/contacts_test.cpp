@@ -468,6 +468,33 @@ TEST_F(ContactsTest, AnUnreadableCellIsRefusedOnceAndNotAfterCancel) {
   EXPECT_TRUE(RowsOf(admin.Contacts()).empty());
 }
 
+// Edit Grid Layout settles the cell first, as the other commands do: an unreadable one is refused
+// before the dialog opens, and once it is mended the change made in the dialog holds.
+TEST_F(ContactsTest, EditGridLayoutSettlesTheCellFirst) {
+  TMainForm& main = Start();
+  Click(main, "ContactsButton");
+  QWidget& form = *main.Window(Application::Contacts);
+  auto& grid = Find<TKVDBGrid>(form, "ContactsGrid");
+  const auto date_column = std::ranges::find_if(
+      grid.Columns(), [](const Field* field) { return field->Name() == "N_OLDDATE"; });
+  const int date = 1 + static_cast<int>(date_column - grid.Columns().begin());
+  Click(form, "NavigatorInsert");
+  grid.SelectColumn(date);
+  Type("99/99/99");
+  ExpectMessage(Msg::BadDate);
+  Choose(form, "EditGridLayout");
+  EXPECT_EQ(TextOf(grid, "CellEdit"), "99/99/99");
+
+  grid.SelectColumn(date);
+  Press(Qt::Key_Escape);
+  ExpectDialog("GridSetupForm", [](QDialog& dialog) {
+    Fill(dialog, "FixedColsEdit", "2");
+    Click(dialog, "ExitBtn");
+  });
+  Choose(form, "EditGridLayout");
+  EXPECT_EQ(grid.FixedCols(), 3);
+}
+
 // Raising a window gives the keyboard back to the control that had it, which is no entering: with
 // Insert and Cancel, after a switch to Companies and back, and for a record dropped on its button.
 class RaisedWindowTest : public ContactsTest {
