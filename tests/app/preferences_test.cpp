@@ -130,7 +130,12 @@ TEST_F(Preferences, ValuesThatWouldStopTheNextLoginOrTheScheduleAreRefused) {
     Click(dialog, "CloseBtn");
   });
   ExpectMessage(Msg::BadMailInterval);
-  for (int refused = 0; refused < 3; ++refused) ExpectMessage(Msg::BusinessHoursOutOfOrder);
+  ExpectStockDialog("QMessageBox", [](QDialog& box) {
+    EXPECT_EQ(box.property("message").toInt(), static_cast<int>(Msg::BusinessHoursOutOfOrder));
+    TakePicture(box, "preferences-hours-refused");
+    box.accept();
+  });
+  for (int refused = 1; refused < 3; ++refused) ExpectMessage(Msg::BusinessHoursOutOfOrder);
   Choose(main, "DefaultsItem");
   EXPECT_EQ(main.Context().User.MailTimerMinutes, 12);
   EXPECT_EQ(main.Context().User.FormColor, kTeal);

@@ -159,6 +159,7 @@ TEST_F(ScheduleInMainWindow, AnUnreadableDateIsRefusedOnceByEachCommandAndTheTas
     EXPECT_EQ(tasks.ShownTexts().at(0).at(5), "Keep me");
     EXPECT_EQ(TextOf(tasks, "CellEdit"), "99/99/99");
   }
+  TakePicture(main, "schedule-task-kept");
   EXPECT_TRUE(RowsOf(ScheduleTable(admin)).empty());
   tasks.SelectColumn(4);
   Type("12/03/2026");

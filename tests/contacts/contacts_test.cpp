@@ -541,6 +541,7 @@ class RaisedWindowTest : public ContactsTest {
           Click(form, control);
           ClickTitleBar(frame, QStyle::SC_TitleBarNormalButton);
           EXPECT_FALSE(frame.isMaximized());
+          TakePicture(main, QString("%1-restored-%2").arg(form.objectName()).arg(language));
           ClickTitleBar(frame, QStyle::SC_TitleBarLabel);
           ClickTitleBar(frame, QStyle::SC_TitleBarMaxButton);
           EXPECT_TRUE(frame.isMaximized());
