@@ -232,7 +232,7 @@ void TKVDBGrid::FocusChanged(QWidget* now) {
   if (inside)
     return GuardLater(this, [this] {
       PlaceEditors();
-      Fire(OnEnter);
+      if (!AnotherWindowIsInFront(*this)) Fire(OnEnter);
     });
   if (overlay_) overlay_->hide();
   try {
