@@ -178,7 +178,6 @@ enum class Msg {
   NoPasswordField = 204,
   SettingsUnreadable = 205,
   BadMailInterval = 206,
-  BusinessHoursOutOfOrder = 430,
 
   // Controls, 220 to 229.
   RecordLocked = 220,
@@ -231,6 +230,9 @@ enum class Msg {
   CharacterNotAllowed = 336,  // followed by the character
   ListNamesTooLong = 337,
   CutTablePacked = 338,  // %1 stands for the table's file name; followed by the records lost
+
+  // Preferences, 430 to 449.
+  BusinessHoursOutOfOrder = 430,
 };
 
 }  // namespace vantorel
