@@ -119,13 +119,25 @@ void TDefaultsForm::ShowValuesInEffect() {
   }
 }
 
-// An interval that is no number would stop the user's next login.
+// An interval that is no number would stop the user's next login, and a working day that ends
+// before it starts would leave the schedule a single slot.
 void TDefaultsForm::CheckValues() {
   Field& minutes = SetupTable["S_M_TIMER"];
-  if (std::ranges::all_of(minutes.AsString().trimmed(), [](QChar c) { return c.isDigit(); }))
-    return;
-  SetupTable.FocusControl(minutes);
-  Context().Refuse(Msg::BadMailInterval);
+  if (!std::ranges::all_of(minutes.AsString().trimmed(), [](QChar c) { return c.isDigit(); })) {
+    SetupTable.FocusControl(minutes);
+    Context().Refuse(Msg::BadMailInterval);
+  }
+  // An empty time is read at login as the default.
+  const auto time_in_effect = [this](const char* field, QTime otherwise) {
+    const Field& time = SetupTable[field];
+    return time.IsNull() ? otherwise : FromHourMinuteText(time.AsString());
+  };
+  const QTime start = time_in_effect("S_T_HSTART", CurrentUser().DayStart);
+  const QTime end = time_in_effect("S_T_HEND", CurrentUser().DayEnd);
+  if (start.isValid() && end.isValid() && end <= start) {
+    SetupTable.FocusControl(SetupTable["S_T_HEND"]);
+    Context().Refuse(Msg::BusinessHoursOutOfOrder);
+  }
 }
 
 void TDefaultsForm::FormClose() {

@@ -1,8 +1,10 @@
 #include "app/workspace.h"
 
+#include <QApplication>
 #include <QMdiSubWindow>
 
 #include "base/scoped_value.h"
+#include "controls/field_link.h"
 
 namespace vantorel {
 namespace {
@@ -15,6 +17,24 @@ QMdiSubWindow* FrameOf(const TChildForm* form) {
   return static_cast<QMdiSubWindow*>(form->parentWidget());
 }
 
+// What reaches a frame itself rather than a control in it comes from the window system: a click on
+// its title or border, a maximise, a restore, its activation. Where the keyboard goes meanwhile is
+// no entering or leaving of a control, and after a maximise or a restore it is back where it was.
+class Frame : public QMdiSubWindow {
+ protected:
+  bool event(QEvent* event) override {
+    QWidget* focused = QApplication::focusWidget();
+    const QPointer<QWidget> had = isAncestorOf(focused) ? focused : nullptr;
+    const WindowMovesFocus moving;
+    const bool handled = QMdiSubWindow::event(event);
+    if (event->type() == QEvent::WindowStateChange && had && had->isVisible() && had->isEnabled() &&
+        QApplication::focusWidget() != had) {
+      had->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    return handled;
+  }
+};
+
 }  // namespace
 
 Workspace::Workspace() {
@@ -26,6 +46,14 @@ Workspace::Workspace() {
       if (FrameOf(form) == frame && !closing_all_) return Follow(form);
     }
   });
+}
+
+// The area watches its frames, and may hand the keyboard about as it does.
+bool Workspace::eventFilter(QObject* watched, QEvent* event) {
+  if (qobject_cast<QMdiSubWindow*>(watched) == nullptr)
+    return QMdiArea::eventFilter(watched, event);
+  const WindowMovesFocus moving;
+  return QMdiArea::eventFilter(watched, event);
 }
 
 Workspace::~Workspace() {
@@ -50,7 +78,8 @@ void Workspace::Add(Application application, std::unique_ptr<TChildForm> form) {
   form->OnClosed = [this, application] { Forget(application); };
   TChildForm* added = form.release();
   const QPointer first_control = added->focusWidget();
-  auto* frame = new QMdiSubWindow;
+  LeaveControl(added);
+  auto* frame = new Frame;
   frame->setAttribute(Qt::WA_DeleteOnClose);
   frame->setWidget(added);
   // For when it is restored. This comes first, because adding the frame may maximise it.
@@ -70,9 +99,7 @@ void Workspace::BringToFront(Application application) {
   // with its checks. Qt may otherwise leave the keyboard nowhere, and give it to another window
   // when the next dialog closes.
   const auto give_back_keyboard = [this, form] {
-    QWidget* had = window()->focusWidget();
-    if (form->isAncestorOf(had)) return;
-    if (had != nullptr) had->clearFocus();
+    LeaveControl(form);
     if (form->isAncestorOf(window()->focusWidget())) return;
     QWidget* last = form->focusWidget();
     (last != nullptr && last->isEnabled() && last->isVisible() ? last : form)
@@ -83,6 +110,14 @@ void Workspace::BringToFront(Application application) {
   if (Window(application) != form) return;
   give_back_keyboard();
   Follow(form);
+}
+
+// Calling another window is leaving the control that has the keyboard, with its checks, as a click
+// elsewhere would be, before the window system hands the keyboard on.
+void Workspace::LeaveControl(const TChildForm* form) {
+  QWidget* had = window()->focusWidget();
+  if (had != nullptr && had != window() && !form->isAncestorOf(had))
+    window()->setFocus(Qt::OtherFocusReason);
 }
 
 bool Workspace::CloseAllWindows() {

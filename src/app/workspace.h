@@ -31,7 +31,11 @@ class Workspace : public QMdiArea {
 
   Handler OnActiveChanged;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void LeaveControl(const TChildForm* form);
   void LeaveReports();
   void Follow(TChildForm* form);
   void Forget(Application application);

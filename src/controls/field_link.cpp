@@ -1,6 +1,5 @@
 #include "controls/field_link.h"
 
-#include <QApplication>
 #include <QLineEdit>
 
 #include "base/scoped_value.h"
@@ -78,10 +77,9 @@ void FieldLink::Leave(const QFocusEvent& event) {
     // No dialog may open in the middle of a change of focus.
     GuardLater(&control_, [this, failure = std::current_exception()] {
       if (!pending_ || control_.window()->focusWidget() == &control_) return;
-      // One refusal at a time: while another is shown, the input waits in its control until it is
-      // left again or saved.
-      const QWidget* modal = QApplication::activeModalWidget();
-      if (modal != nullptr && modal != control_.window()) return;
+      // While another refusal is shown, the input waits in its control until it is left again or
+      // saved.
+      if (AnotherWindowIsInFront(control_)) return;
       // Not as a leaving of the other control, whose own bad input would claim the focus back.
       Reclaim(control_, Qt::PopupFocusReason);
       if (auto* edit = qobject_cast<QLineEdit*>(&control_)) edit->selectAll();

@@ -56,10 +56,25 @@ class FieldLink {
   DataLink link_{[this](const DataEvent& event) { Follow(event); }};
 };
 
-// False when the focus only goes to a menu, a message or another program, and will come back.
+// While one lives, the window system hands the keyboard about: a window is brought to the front,
+// maximised or restored, or clicked on its title. That is no user entering or leaving a control.
+class WindowMovesFocus {
+ public:
+  WindowMovesFocus() { ++depth_; }
+  ~WindowMovesFocus() { --depth_; }
+  WindowMovesFocus(const WindowMovesFocus&) = delete;
+  WindowMovesFocus& operator=(const WindowMovesFocus&) = delete;
+  static bool Now() { return depth_ > 0; }
+
+ private:
+  static inline int depth_ = 0;
+};
+
+// False when the focus only goes to a menu, a message or another program, and will come back, and
+// while the window system moves it. Of a focus-in, true when the user enters the control.
 inline bool IsLeaving(const QFocusEvent& event) {
-  return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason &&
-         event.reason() != Qt::MenuBarFocusReason;
+  return !WindowMovesFocus::Now() && event.reason() != Qt::ActiveWindowFocusReason &&
+         event.reason() != Qt::PopupFocusReason && event.reason() != Qt::MenuBarFocusReason;
 }
 
 }  // namespace vantorel

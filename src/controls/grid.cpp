@@ -240,16 +240,24 @@ void TKVDBGrid::FocusChanged(QWidget* now) {
   if (now == nullptr || now->window() != window()) return;
   const bool inside = now == this || isAncestorOf(now);
   if (inside == std::exchange(entered_, inside)) return;
+  if (WindowMovesFocus::Now()) {
+    if (inside) GuardLater(this, [this] { PlaceEditors(); });
+    return;
+  }
   if (inside)
     return GuardLater(this, [this] {
       PlaceEditors();
-      Fire(OnEnter);
+      if (!AnotherWindowIsInFront(*this)) Fire(OnEnter);
     });
   if (overlay_) overlay_->hide();
   try {
     Leave();
   } catch (...) {
     GuardLater(this, [this, failure = std::current_exception()] {
+      // Once the typing and the change are given up, nothing is left to refuse.
+      if (entered_ || (!editor_->HasPendingInput() && !link_.IsEditing())) return;
+      // As in the bound fields: while another refusal is shown, the cell waits.
+      if (AnotherWindowIsInFront(*this)) return;
       // Not as a leaving of the other control, whose own bad input would claim the focus back.
       (editor_->isHidden() ? static_cast<QWidget*>(this) : editor_)->setFocus(Qt::PopupFocusReason);
       std::rethrow_exception(failure);

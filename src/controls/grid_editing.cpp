@@ -91,6 +91,9 @@ void TKVDBGrid::TypeIntoCell(QKeyEvent& event) {
   QKeyEvent typed(QEvent::KeyPress, event.key(), event.modifiers(), event.text());
   // Not sent, or a key that the editor has no use for would come back here without end.
   static_cast<QObject*>(editor)->event(&typed);
+  // Rows that refuse the edit, such as a new row where none may be added, keep no editor that
+  // would swallow the keys.
+  if (editor == editor_ && !editor_->HasPendingInput() && !link_.IsEditing()) HideEditor();
 }
 
 // First the typing in the cell is undone, then the record's change.

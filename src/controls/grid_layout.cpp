@@ -17,6 +17,9 @@ void GridLayoutKeeper::Save() {
 }
 
 void GridLayoutKeeper::Edit() {
+  // The typing in a cell is settled first, as for any command: arranging the columns afterwards
+  // would meet it, and drop the arrangement.
+  LayoutTable().UpdateRecord();
   TGridSetupForm(&form_.Widget(), form_.Context(), LayoutTable(), kind_, grid_.FixedCols(),
                  panel_.PanelHeight())
       .ShowModal();

@@ -1,5 +1,6 @@
 #include "controls/guard.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QTimer>
 
@@ -47,6 +48,11 @@ bool Guard(QWidget* origin, const Handler& handler) {
 
 void GuardLater(QWidget* origin, Handler handler) {
   QTimer::singleShot(0, origin, [origin, handler = std::move(handler)] { Guard(origin, handler); });
+}
+
+bool AnotherWindowIsInFront(const QWidget& origin) {
+  const QWidget* modal = QApplication::activeModalWidget();
+  return modal != nullptr && modal != origin.window();
 }
 
 void ShowFailure(QWidget* origin, const std::exception& failure, MessageKind kind) {

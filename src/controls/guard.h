@@ -13,6 +13,9 @@ namespace vantorel {
 bool Guard(QWidget* origin, const Handler& handler);
 // Runs the handler from the event loop, unless `origin` is gone by then.
 void GuardLater(QWidget* origin, Handler handler);
+// One refusal at a time: while a box or a dialog is open over the window of `origin`, a check that
+// was put off until the event loop stays quiet.
+bool AnotherWindowIsInFront(const QWidget& origin);
 
 // Guarded connect: On(edit, &QLineEdit::textEdited, [&] { ... }).
 template <typename Sender, typename Signal>

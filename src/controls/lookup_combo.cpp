@@ -219,7 +219,10 @@ void TKVDBLookupCombo::focusInEvent(QFocusEvent* event) {
   if (!IsLeaving(*event)) return;
   // After the click that brought the focus has placed the caret.
   if (event->reason() == Qt::MouseFocusReason) GuardLater(this, [this] { selectAll(); });
-  if (OnEnter) GuardLater(this, OnEnter);
+  if (OnEnter)
+    GuardLater(this, [this] {
+      if (!AnotherWindowIsInFront(*this)) Fire(OnEnter);
+    });
 }
 
 void TKVDBLookupCombo::focusOutEvent(QFocusEvent* event) {
@@ -228,7 +231,11 @@ void TKVDBLookupCombo::focusOutEvent(QFocusEvent* event) {
   if (IsBound()) return Leave(*event);
   if (!IsLeaving(*event) || !reached_) return;
   if (PositionTable != nullptr || ClearDisplayValue) return ShowRow(Record(shown_));
-  GuardLater(this, [this] { Pick(); });
+  GuardLater(this, [this] {
+    // Not under another refusal, which the pick's own could join: it shows its entry again.
+    if (AnotherWindowIsInFront(*this)) return ShowRow(Record(shown_));
+    Pick();
+  });
 }
 
 void TKVDBLookupCombo::hideEvent(QHideEvent* event) {

@@ -38,7 +38,8 @@ void TKVDBTimeEdit::WriteField(Field& field) {
 void TKVDBTimeEdit::focusInEvent(QFocusEvent* event) {
   TDBEdit::focusInEvent(event);
   // Starting the edit may show a message, which must not open in the middle of a change of focus.
-  if (!std::exchange(entered_, true)) GuardLater(this, [this] { Enter(); });
+  if (!WindowMovesFocus::Now() && !std::exchange(entered_, true))
+    GuardLater(this, [this] { Enter(); });
 }
 
 void TKVDBTimeEdit::focusOutEvent(QFocusEvent* event) {
@@ -47,7 +48,7 @@ void TKVDBTimeEdit::focusOutEvent(QFocusEvent* event) {
 }
 
 void TKVDBTimeEdit::Enter() {
-  if (!entered_ || !StartEdit() || !text().isEmpty()) return;
+  if (!entered_ || AnotherWindowIsInFront(*this) || !StartEdit() || !text().isEmpty()) return;
   FillInDefault();
   selectAll();
 }

@@ -50,7 +50,7 @@ void CurrentUser::TakePreferences(const Record& row) {
   DayEnd = stored.DayEnd;
   TimeSlotIndex = stored.TimeSlotIndex;
   ReportFontName = stored.ReportFontName;
-  MailTimerMinutes = row["S_M_TIMER"].IsNull() ? 1 : stored.MailTimerMinutes;
+  MailTimerMinutes = stored.MailTimerMinutes;
   AutoEdit = stored.AutoEdit;
 }
 

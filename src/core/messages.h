@@ -260,6 +260,8 @@ enum class Msg {
   OneMonth = 473,
   OneYear = 474,
   OneDayBeforehand = 475,
+  // Preferences, 430 to 449.
+  BusinessHoursOutOfOrder = 430,
 };
 
 }  // namespace vantorel

@@ -153,7 +153,7 @@ bool DayGrid::eventFilter(QObject* receiver, QEvent* event) {
   if (event->type() == QEvent::FocusOut && IsLeaving(static_cast<QFocusEvent&>(*event))) {
     // No dialog may open in the middle of a change of focus.
     GuardLater(this, [this] {
-      if (window()->focusWidget() != editor_) WritePendingText();
+      if (window()->focusWidget() != editor_ && !AnotherWindowIsInFront(*this)) WritePendingText();
     });
   }
   return false;

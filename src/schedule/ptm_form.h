@@ -87,6 +87,7 @@ class TPTMmainForm : public TChildForm {
   TaskGrid* ReminderDBGrid;
   TKVCalendarPanel* CalendarPanel;
   QTabBar* TabSet = new QTabBar;
+  Tab shown_tab_ = Active;  // whose rows the grid shows; the bar may be ahead of it for a moment
   QComboBox* IntervalCombo = nullptr;
   TKVDBLookupCombo* UserCombo = nullptr;
   QPushButton* CompletedBitBtn = nullptr;

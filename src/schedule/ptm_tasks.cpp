@@ -70,13 +70,15 @@ void TPTMmainForm::ApplyUserRange() {
 }
 
 void TPTMmainForm::TabChanged() {
-  // A change that cannot be saved must not leave one tab's rows under another's name.
+  if (CurrentTab() == shown_tab_) return;
+  // A change that cannot be saved keeps its tab, and stays in edit for the user to mend.
   if (!Guard(this, [this] {
         ReminderDBGrid->PostOrCancelRequired();
         PTMTable.CheckBrowseMode();
       })) {
-    PTMTable.Cancel();
+    return TabSet->setCurrentIndex(shown_tab_);
   }
+  shown_tab_ = CurrentTab();
   if (QAction* order = orders_->checkedAction()) order->setChecked(false);
   PTMTable.Source().SetAutoEdit(CurrentTab() <= ToDo);
   ReminderDBGrid->SetSelectedIDs({});

@@ -94,7 +94,7 @@ TEST_F(Preferences, ClosingSavesThemAndTheyHoldAtOnce) {
     EXPECT_EQ(user.ReportFontName, "DejaVu Serif");
     EXPECT_EQ(user.LanguageIndex, 1);
   }
-  EXPECT_EQ(now.MailTimerMinutes, 1);
+  EXPECT_EQ(now.MailTimerMinutes, 5) << "as the next login reads the empty field";
   EXPECT_EQ(next_login.MailTimerMinutes, 5);
   EXPECT_EQ(main.palette().window().color(), QColor(0x10, 0x20, 0x30));
 }
@@ -190,20 +190,40 @@ TEST_F(Preferences, TheStartUpListAndBatchRemindersWaitForTheNextStart) {
   Choose(main, "DefaultsItem");
 }
 
-TEST_F(Preferences, AnIntervalThatWouldStopTheNextLoginIsRefused) {
+// An interval that would stop the next login, and business hours that end before they start or as
+// they start, empty standing for the default; the dialog stays open in the field to mend.
+TEST_F(Preferences, ValuesThatWouldStopTheNextLoginOrTheScheduleAreRefused) {
   TMainForm& main = Start();
   ExpectDialog("DefaultsForm", [](QDialog& dialog) {
     Fill(dialog, "S_M_TIMER", "x");
     Click(dialog, "CloseBtn");
     Fill(dialog, "S_M_TIMER", "120");
+    const std::pair<const char*, const char*> hours[] = {
+        {"18:00", "09:00"}, {"10:00", "10:00"}, {"", "08:30"}};
+    for (const auto& [start, end] : hours) {
+      SCOPED_TRACE(start);
+      Fill(dialog, "S_T_HSTART", start);
+      Fill(dialog, "S_T_HEND", end);
+      Click(dialog, "CloseBtn");
+      EXPECT_TRUE(Find(dialog, "S_T_HEND").hasFocus());
+    }
+    Fill(dialog, "S_T_HEND", "18:30");
     Click(dialog, "ResetColorBtn");
     TakePicture(dialog, "preferences-teal");
     Click(dialog, "CloseBtn");
   });
   ExpectMessage(Msg::BadMailInterval);
+  ExpectStockDialog("QMessageBox", [](QDialog& box) {
+    EXPECT_EQ(box.property("message").toInt(), static_cast<int>(Msg::BusinessHoursOutOfOrder));
+    TakePicture(box, "preferences-hours-refused");
+    box.accept();
+  });
+  for (int refused = 1; refused < 3; ++refused) ExpectMessage(Msg::BusinessHoursOutOfOrder);
   Choose(main, "DefaultsItem");
   EXPECT_EQ(main.Context().User.MailTimerMinutes, 12);
   EXPECT_EQ(main.Context().User.FormColor, kTeal);
+  EXPECT_EQ(main.Context().User.DayStart, QTime(9, 0));
+  EXPECT_EQ(main.Context().User.DayEnd, QTime(18, 30));
 }
 
 TEST_F(Preferences, APasswordIsChangedOnlyWithTheOldOneAndStoredAsAHash) {

@@ -131,5 +131,42 @@ TEST_F(ScheduleInMainWindow, TheFirstLoginOfTheDayWritesTheDueInstances) {
   EXPECT_EQ(instances(later), QStringList{"09 last remind 1.000 OLD02"}) << "a second login today";
 }
 
+// A task whose execution date cannot be read is refused once by each command that would leave it,
+// from the cell: it stays in edit with what was typed, and a click on another tab keeps the tab.
+TEST_F(ScheduleInMainWindow, AnUnreadableDateIsRefusedOnceByEachCommandAndTheTaskStays) {
+  TMainForm& main = Start();
+  QWidget& schedule = *main.Launch(Application::PTM);
+  auto& tasks = Find<TaskGrid>(schedule, "ReminderDBGrid");
+  Click(tasks, tasks.CellRect(5, 0).center());
+  tasks.SelectColumn(6);
+  Type("Keep me");
+  tasks.SelectColumn(4);
+  Type("99/99/99");
+  const std::pair<const char*, std::function<void()>> commands[] = {
+      {"To Do", [&] { ChooseItem(schedule, "TabSet", 1); }},
+      {"Completed", [&] { Click(schedule, "CompletedBitBtn"); }},
+      {"Undelete Records", [&] { Choose(schedule, "UndeleteRecords"); }},
+      {"New Report", [&] { Choose(main, "ReportsItem"); }},
+      {"Companies", [&] { Click(main, "CompaniesButton"); }},
+      {"New Task", [&] { Click(schedule, "NewTaskBtn"); }}};
+  for (const auto& [name, command] : commands) {
+    SCOPED_TRACE(name);
+    tasks.SelectColumn(4);
+    ExpectMessage(Msg::BadDate);
+    command();
+    EXPECT_EQ(Find<QTabBar>(schedule, "TabSet").currentIndex(), 0);
+    EXPECT_EQ(main.ActiveWindow(), &schedule);
+    EXPECT_EQ(tasks.ShownTexts().at(0).at(5), "Keep me");
+    EXPECT_EQ(TextOf(tasks, "CellEdit"), "99/99/99");
+  }
+  TakePicture(main, "schedule-task-kept");
+  EXPECT_TRUE(RowsOf(ScheduleTable(admin)).empty());
+  tasks.SelectColumn(4);
+  Type("12/03/2026");
+  ChooseItem(schedule, "TabSet", 1);
+  ASSERT_EQ(RowsOf(ScheduleTable(admin)).size(), 1);
+  EXPECT_EQ(RowsOf(ScheduleTable(admin)).at(0)["T_DESCRIPT"].AsString(), "Keep me");
+}
+
 }  // namespace
 }  // namespace vantorel::test

@@ -152,6 +152,18 @@ TEST_F(CompaniesTest, ThePeopleGridEditsButNeverInserts) {
   EXPECT_EQ(RowsOf(admin.People()).back()["CPOS_ID"].AsInteger(), 2);
 }
 
+// Where the grid may add nobody, typing opens no editor to swallow the keys.
+TEST_F(CompaniesTest, TypingIntoAnEmptyPeopleGridOpensNoEditor) {
+  AddCompany("ACME");
+  const size_t people = RowsOf(admin.People()).size();
+  auto& form = Open<TCompaniesForm>(admin);
+  Focus(People(form));
+  Type("SMITH");
+  EXPECT_FALSE(Find(People(form), "CellEdit").isVisible());
+  EXPECT_TRUE(People(form).hasFocus());
+  EXPECT_EQ(RowsOf(admin.People()).size(), people);
+}
+
 TEST_F(CompaniesTest, LinksLeadFromWindowToWindow) {
   AddCompany("ACME");
   AddPerson("YOUNG", AddCompany("ZENITH"));

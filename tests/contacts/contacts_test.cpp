@@ -448,6 +448,60 @@ TEST_F(ContactsTest, APersonNeedsHisCompanyAndLinksLeadBothWays) {
   TakePicture(main, "contacts");
 }
 
+// A date in the grid that cannot be read is refused once by each command that would leave it, and
+// not at all once Cancel has given it up.
+TEST_F(ContactsTest, AnUnreadableCellIsRefusedOnceAndNotAfterCancel) {
+  TMainForm& main = Start();
+  Click(main, "ContactsButton");
+  QWidget& form = *main.Window(Application::Contacts);
+  auto& grid = Find<TKVDBGrid>(form, "ContactsGrid");
+  const auto date_column = std::ranges::find_if(
+      grid.Columns(), [](const Field* field) { return field->Name() == "N_OLDDATE"; });
+  const int date = 1 + static_cast<int>(date_column - grid.Columns().begin());
+  Click(form, "NavigatorInsert");
+  grid.SelectColumn(date);
+  Type("99/99/99");
+  const std::pair<const char*, const char*> commands[] = {
+      {"NavigatorPost", ""}, {"PtmBtn", ""}, {"PTMButton", "main"}};
+  for (const auto& [button, where] : commands) {
+    SCOPED_TRACE(button);
+    ExpectMessage(Msg::BadDate);
+    Click(*where == '\0' ? form : main, button);
+    EXPECT_EQ(main.ActiveWindow(), &form);
+    EXPECT_EQ(TextOf(grid, "CellEdit"), "99/99/99");
+  }
+  Click(form, "NavigatorCancel");
+  Settle();
+  EXPECT_TRUE(RowsOf(admin.Contacts()).empty());
+}
+
+// Edit Grid Layout settles the cell first, as the other commands do: an unreadable one is refused
+// before the dialog opens, and once it is mended the change made in the dialog holds.
+TEST_F(ContactsTest, EditGridLayoutSettlesTheCellFirst) {
+  TMainForm& main = Start();
+  Click(main, "ContactsButton");
+  QWidget& form = *main.Window(Application::Contacts);
+  auto& grid = Find<TKVDBGrid>(form, "ContactsGrid");
+  const auto date_column = std::ranges::find_if(
+      grid.Columns(), [](const Field* field) { return field->Name() == "N_OLDDATE"; });
+  const int date = 1 + static_cast<int>(date_column - grid.Columns().begin());
+  Click(form, "NavigatorInsert");
+  grid.SelectColumn(date);
+  Type("99/99/99");
+  ExpectMessage(Msg::BadDate);
+  Choose(form, "EditGridLayout");
+  EXPECT_EQ(TextOf(grid, "CellEdit"), "99/99/99");
+
+  grid.SelectColumn(date);
+  Press(Qt::Key_Escape);
+  ExpectDialog("GridSetupForm", [](QDialog& dialog) {
+    Fill(dialog, "FixedColsEdit", "2");
+    Click(dialog, "ExitBtn");
+  });
+  Choose(form, "EditGridLayout");
+  EXPECT_EQ(grid.FixedCols(), 3);
+}
+
 // Raising a window gives the keyboard back to the control that had it, which is no entering: with
 // Insert and Cancel, after a switch to Companies and back, and for a record dropped on its button.
 class RaisedWindowTest : public ContactsTest {
@@ -475,14 +529,47 @@ class RaisedWindowTest : public ContactsTest {
       Click(form, "NavigatorCancel");
     }
   }
+
+  // A restore from the menu bar, a click on the title and a maximise from it, in both languages,
+  // with the keyboard in the company or in the grid: it stays there, and nothing is asked.
+  void ResizeContactsAndDeliveries() {
+    const std::tuple<const char*, Application, const char*, const char*> windows[] = {
+        {"ContactsButton", Application::Contacts, "SearchCombo", "ContactsGrid"},
+        {"CourrierButton", Application::Courrier, "CompanyLookupCombo", "CourrierGrid"}};
+    for (const int language : {0, 1}) {
+      office.ChangeUser("ADMIN", {{"S_LANG", language}});
+      TMainForm& main = Start();
+      for (const auto& [button, application, company, grid] : windows) {
+        Click(main, button);
+        QWidget& form = *main.Window(application);
+        auto& frame = *static_cast<QMdiSubWindow*>(form.parentWidget());
+        for (const char* control : {company, grid}) {
+          SCOPED_TRACE(testing::Message() << language << ' ' << button << ' ' << control);
+          Click(form, control);
+          ClickTitleBar(frame, QStyle::SC_TitleBarNormalButton);
+          EXPECT_FALSE(frame.isMaximized());
+          TakePicture(main, QString("%1-restored-%2").arg(form.objectName()).arg(language));
+          ClickTitleBar(frame, QStyle::SC_TitleBarLabel);
+          ClickTitleBar(frame, QStyle::SC_TitleBarMaxButton);
+          EXPECT_TRUE(frame.isMaximized());
+          EXPECT_EQ(QApplication::focusWidget(), &Find(form, control));
+        }
+      }
+      main.close();
+    }
+  }
 };
 
-TEST_F(RaisedWindowTest, EmptyContactsAndDeliveriesRefuseNothing) { RaiseContactsAndDeliveries(); }
+TEST_F(RaisedWindowTest, EmptyContactsAndDeliveriesRefuseNothing) {
+  RaiseContactsAndDeliveries();
+  ResizeContactsAndDeliveries();
+}
 
 TEST_F(RaisedWindowTest, FilledContactsAndDeliveriesRefuseNothing) {
   AddContact(1, "called");
   AddRecord(admin, admin.Deliveries(), "R_ID", {{"C_ID", acme}, {"R_P_ID_1", 1}});
   RaiseContactsAndDeliveries();
+  ResizeContactsAndDeliveries();
 }
 
 }  // namespace

@@ -251,6 +251,26 @@ TEST_F(DeliveriesTest, TheCouriersListIsPrintedFromTheRowsInView) {
   EXPECT_EQ(Jobs(form).ShownTexts(), jobs);
 }
 
+// A number in the grid that cannot be read is refused once when the Templates tab is clicked, which
+// keeps the tab, and not at all once Cancel has given it up.
+TEST_F(DeliveriesTest, AnUnreadableCellIsRefusedOnceAndNotAfterCancel) {
+  TMainForm& main = Start();
+  Click(main, "CourrierButton");
+  QWidget& form = *main.Window(Application::Courrier);
+  const auto number = std::ranges::find_if(
+      Jobs(form).Columns(), [](const Field* field) { return field->Name() == "R_AA"; });
+  Click(form, "NavigatorInsert");
+  Jobs(form).SelectColumn(1 + static_cast<int>(number - Jobs(form).Columns().begin()));
+  Type("b-1");
+  ExpectMessage(Msg::BadNumber);
+  ChooseItem(form, "Tabs", 1);
+  EXPECT_EQ(Find<QTabBar>(form, "Tabs").currentIndex(), 0);
+  EXPECT_EQ(TextOf(Jobs(form), "CellEdit"), "b-1");
+  Click(form, "NavigatorCancel");
+  Settle();
+  EXPECT_TRUE(RowsOf(admin.Deliveries()).empty());
+}
+
 // A job's From time holds text that is no time, and the Deliveries window is in front.
 QWidget& TypeUnreadableTime(TMainForm& main) {
   Click(main, "CourrierButton");

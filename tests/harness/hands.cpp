@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QStyleOption>
 #include <QTabBar>
 
 #include "controls/radio_group.h"
@@ -140,6 +142,41 @@ void DoubleClick(QWidget& widget, QPoint at) {
 }
 
 void Click(QWidget& form, const QString& name) { Click(Find(form, name)); }
+
+void ClickTitleBar(QMdiSubWindow& frame, QStyle::SubControl part) {
+  if (frame.isMaximized()) {
+    QWidget& buttons = *frame.window()->findChild<QMenuBar*>()->cornerWidget(Qt::TopRightCorner);
+    QStyleOptionComplex option;
+    option.initFrom(&buttons);
+    option.subControls = QStyle::SC_All;
+    const QStyle::SubControl button = part == QStyle::SC_TitleBarMinButton ? QStyle::SC_MdiMinButton
+                                      : part == QStyle::SC_TitleBarNormalButton
+                                          ? QStyle::SC_MdiNormalButton
+                                          : QStyle::SC_MdiCloseButton;
+    return Click(buttons, buttons.style()
+                              ->subControlRect(QStyle::CC_MdiControls, &option, button, &buttons)
+                              .center());
+  }
+  QStyleOptionTitleBar option;
+  option.initFrom(&frame);
+  option.titleBarFlags = frame.windowFlags();
+  option.titleBarState = frame.windowState();
+  option.subControls = QStyle::SC_All;
+  // The bar lies inside a border of four pixels, as the frame paints it.
+  const int border = 4;
+  option.rect = {border, border, frame.width() - 2 * border,
+                 frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &frame) - border};
+  const QPoint at =
+      frame.style()->subControlRect(QStyle::CC_TitleBar, &option, part, &frame).center();
+  // A frame presses the part that the mouse was last seen over with no button held; the first move
+  // ends what a press on the title began.
+  QMouseEvent hover(QEvent::MouseMove, at, frame.mapToGlobal(at), Qt::NoButton, Qt::NoButton, {});
+  for (int twice = 0; twice < 2; ++twice) {
+    QSpontaneKeyEvent::setSpontaneous(&hover);
+    qApp->notify(&frame, &hover);
+  }
+  Click(frame, at);
+}
 
 void Choose(QWidget& form, const QString& command) {
   auto& action = Find<QAction>(form, command);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMdiSubWindow>
+#include <QStyle>
 #include <QTest>
 #include <QWidget>
 
@@ -48,6 +50,9 @@ QString TextOf(const QWidget& form, const QString& name);
 void Click(QWidget& widget, QPoint at = {}, Qt::KeyboardModifiers modifiers = {});
 void DoubleClick(QWidget& widget, QPoint at = {});
 void Click(QWidget& form, const QString& name);
+// A part of a child window's title bar, such as SC_TitleBarMaxButton or the title itself,
+// SC_TitleBarLabel. While the window is maximised, its buttons are on the menu bar.
+void ClickTitleBar(QMdiSubWindow& frame, QStyle::SubControl part);
 // A menu command, which must be enabled and visible.
 void Choose(QWidget& form, const QString& command);
 // An item of a drop-down list, a list box, a radio group or a tab bar.

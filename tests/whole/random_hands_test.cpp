@@ -1,7 +1,7 @@
 // Random keys, clicks and commands over every window that they happen to open.
 // VANTOREL_RANDOM_STEPS lengthens the run, VANTOREL_RANDOM_SEED varies it, and
-// VANTOREL_RANDOM_TRACE prints each step. A run fails, naming its last steps, when boxes keep
-// opening inside each other or without end, and when a step does not return within
+// VANTOREL_RANDOM_TRACE prints each step. A run fails, naming its last steps, when a box opens over
+// another, when boxes keep opening without end, and when a step does not return within
 // VANTOREL_RANDOM_PATIENCE seconds.
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -47,9 +47,11 @@ bool BlamesTheProgram(const QString& message) {
   return std::ranges::any_of(kSigns, [&](const QString& sign) { return message.contains(sign); });
 }
 
-// Boxes open inside each other only so deep, and follow each other only so long, before the run is
-// taken as caught in a loop that nobody at the keys could leave.
-constexpr int kDeepestBoxes = 6;
+// One refusal at a time: a box over another means that one mistake is told twice, or that the first
+// could not be answered before the second came. Boxes may follow each other only so long before
+// the run is taken as caught in a loop that nobody at the keys could leave. A dialog with one box
+// over it is a dialog's own refusal.
+constexpr int kMostBoxesOpen = 1;
 constexpr int kLongestAnswering = 300;
 
 // Ends the process when the hands have not moved for a while: the program is caught somewhere that
@@ -156,15 +158,16 @@ class RandomHands {
     busy_in_.pop_back();
   }
 
-  // A box that the answer to a box opens, again and again, is a loop that the user cannot leave.
+  // A box over another, or a box that the answer to a box opens again and again.
   void NoteBox(const QString& text) {
     int open = 0;
     for (const QWidget* window : QApplication::topLevelWidgets())
       open += window->isVisible() && qobject_cast<const QMessageBox*>(window) != nullptr ? 1 : 0;
-    if (open <= kDeepestBoxes && ++answers_in_a_row_ <= kLongestAnswering) return;
-    std::cerr << "Boxes keep opening (" << open << " open, " << answers_in_a_row_
-              << " answered in a row), the last \"" << text.toStdString() << "\", after\n      "
-              << trail_.join("\n      ").toStdString() << std::endl;
+    if (open <= kMostBoxesOpen && ++answers_in_a_row_ <= kLongestAnswering) return;
+    std::cerr << (open > kMostBoxesOpen ? "Boxes open over each other (" : "Boxes keep opening (")
+              << open << " open, " << answers_in_a_row_ << " answered in a row), the last \""
+              << text.toStdString() << "\", after\n      " << trail_.join("\n      ").toStdString()
+              << std::endl;
     std::_Exit(EXIT_FAILURE);
   }
 

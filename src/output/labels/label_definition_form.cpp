@@ -31,8 +31,11 @@ class TLabelDefinitionForm::NumberBox : public QAbstractSpinBox {
       : changed_(std::move(changed)), step_(std::move(step)) {
     setObjectName(name);
     On(lineEdit(), &QLineEdit::textEdited, changed_);
-    connect(this, &QAbstractSpinBox::editingFinished, this,
-            [this] { GuardLater(this, [this] { Settle(); }); });
+    connect(this, &QAbstractSpinBox::editingFinished, this, [this] {
+      GuardLater(this, [this] {
+        if (!AnotherWindowIsInFront(*this)) Settle();
+      });
+    });
   }
 
   void Settle() {
