@@ -23,6 +23,8 @@ class TTableChooser : public TDialog {
   QStringList ChosenNames() const;
   // False, and the user has been told, when there is no room for the copies.
   bool Copy(const TableCopies& copies, Msg caption);
+  // Finishes or undoes the backups and restores that a crash has cut short, and tells which.
+  void FinishCopiesCutShort();
 
   virtual void ModeGroupClick() = 0;
   void FormShow() override;

@@ -230,6 +230,12 @@ enum class Msg {
   CharacterNotAllowed = 336,  // followed by the character
   ListNamesTooLong = 337,
   CutTablePacked = 338,  // %1 stands for the table's file name; followed by the records lost
+
+  // Copies cut short, 410 to 429.
+  RestoreFinished = 410,
+  RestoreUndone = 411,
+  BackupFinished = 412,
+  BackupUndone = 413,
 };
 
 }  // namespace vantorel

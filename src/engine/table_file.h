@@ -92,6 +92,7 @@ class TableFile : public std::enable_shared_from_this<TableFile> {
   void RequireSoundWork() const;
   void CommitWork();
   void WriteWork();
+  void TrimBeyondCount(const TableHeader& header);
   void UndoWrites(bool header_written) noexcept;
   void DropWork() noexcept;
   void EndWork() noexcept;

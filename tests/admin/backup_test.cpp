@@ -33,7 +33,7 @@ TEST_F(Backup, ADatabaseComesBackByteForByteAndShowsWithoutARestart) {
   TMainForm& main = Start();
   Maintain(main, [&](QDialog& form) {
     Select(form, {"MAIN"});
-    Click(form, "BackupBtn");
+    Complete(form, "BackupBtn");
     const Files before = FilesIn(live);
     EXPECT_EQ(FilesIn(backup), before);
 
@@ -56,7 +56,7 @@ TEST_F(Backup, RestoreAllAsksFirstAndBringsBackEveryFolder) {
   Maintain(Start(), [&](QDialog& form) {
     ExpectMessage(Msg::NoBackup);
     Click(form, "RestoreAllBtn");
-    Click(form, "BackupAllBtn");
+    Complete(form, "BackupAllBtn");
     const Files before = FilesIn(office.Root());
     for (const Path& table : {admin.Users().path, admin.Common("LANGS.DBF").path,
                               admin.People().path, admin.User.PrivateDir / "RESOURCE/NMED.DBF"}) {
@@ -65,8 +65,7 @@ TEST_F(Backup, RestoreAllAsksFirstAndBringsBackEveryFolder) {
     ExpectMessage(Msg::ConfirmRestore, Answer::No);
     Click(form, "RestoreAllBtn");
     EXPECT_NE(FilesIn(office.Root()), before);
-    ExpectMessage(Msg::ConfirmRestore, Answer::Yes);
-    Click(form, "RestoreAllBtn");
+    Complete(form, "RestoreAllBtn", Msg::ConfirmRestore);
     EXPECT_EQ(FilesIn(office.Root()), before);
   });
 }
@@ -84,7 +83,7 @@ TEST_F(Backup, NothingIsCopiedWithoutRoomAndExactlyEnoughWillDo) {
     Click(form, "BackupBtn");
     EXPECT_EQ(FilesIn(copies).size(), 0U);
     ++room;
-    Click(form, "BackupBtn");
+    Complete(form, "BackupBtn");
     EXPECT_EQ(FilesIn(copies).size(), 2U);
 
     --room;
@@ -103,7 +102,7 @@ TEST_F(Backup, NothingIsCopiedWithoutRoomAndExactlyEnoughWillDo) {
 TEST_F(Backup, NothingUnchosenOrUnconfirmedIsCopiedAndAnIncompleteBackupIsRestoredNowhere) {
   Maintain(Start(), [&](QDialog& form) {
     Select(form, {"MAIN"});
-    Click(form, "BackupBtn");
+    Complete(form, "BackupBtn");
     RemoveFile(backup / "NMAIN.MDX");
     ReplaceFile(admin.People().path, "changed since the backup");
     const Files before = FilesIn(office.Root());
@@ -161,7 +160,7 @@ TEST_F(Backup, AFullDiskIsToldByTheNameOfTheTable) {
   TMainForm& main = Start();
   Maintain(main, [&](QDialog& form) {
     Select(form, {"MAIN"});
-    Click(form, "BackupBtn");
+    Complete(form, "BackupBtn");
     const Files live_before = FilesIn(live);
     const Files backup_before = FilesIn(backup);
     WatchFileChanges([](const FileChange& change) {
