@@ -1,5 +1,6 @@
 #include "admin/maintenance.h"
 
+#include "base/replacement.h"
 #include "engine/table_services.h"
 
 namespace vantorel {
@@ -76,26 +77,34 @@ void ForgetSentReminders(AppContext& context, const Path& schedule) {
   }
 }
 
+// Work on a table first clears its folder of what work cut short has left there.
+void TidyFolderOf(const MaintenanceRow& row) { RemoveAbandonedDrafts(row.table.parent_path()); }
+
 }  // namespace
 
 void Reindex(AppContext& context, const MaintenanceRow& row) {
+  TidyFolderOf(row);
   engine::RegenerateIndexes(context.Session, row.table);
 }
 
 void Rebuild(AppContext& context, const MaintenanceRow& row) {
+  TidyFolderOf(row);
   engine::RebuildIndexes(context.Session, row.table,
                          engine::ReadTagDefinitions(row.template_table));
 }
 
 uint32_t Pack(AppContext& context, const MaintenanceRow& row) {
+  TidyFolderOf(row);
   return engine::PackTable(context.Session, row.table);
 }
 
 void Zap(AppContext& context, const MaintenanceRow& row) {
+  TidyFolderOf(row);
   engine::CopyTable(context.Session, row.template_table, row.table);
 }
 
 void Repair(AppContext& context, const MaintenanceRow& row) {
+  TidyFolderOf(row);
   if (row.id_field.empty()) return;
   const engine::ExclusiveUse hold = context.Session.HoldExclusively(row.table);
   Table table(context.At(row.table), row.key_tag);

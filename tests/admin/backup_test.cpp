@@ -1,7 +1,10 @@
 #include "admin/backup.h"
 
+#include <unistd.h>
+
 #include "admin/maintenance_fixture.h"
 #include "base/replacement.h"
+#include "files/processes.h"
 
 namespace vantorel::test {
 namespace {
@@ -17,6 +20,52 @@ Files FilesIn(const Path& folder) {
       files[name] = std::hash<std::string>()(ReadWholeFile(entry.path()));
   }
   return files;
+}
+
+// A digest of every file of the office, backups and drafts included, apart from locks.
+Files EveryFileIn(const Path& root) {
+  Files files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (entry.is_regular_file() && entry.path().extension() != ".LCK")
+      files[entry.path().lexically_relative(root)] =
+          std::hash<std::string>()(ReadWholeFile(entry.path()));
+  }
+  return files;
+}
+
+// The office's files as they were when it was made, put back whenever it is asked to.
+class Snapshot {
+ public:
+  explicit Snapshot(Path root) : root_(std::move(root)) {
+    std::filesystem::copy(root_, copy_ / "office", std::filesystem::copy_options::recursive);
+  }
+
+  void PutBack() const {
+    for (const auto& entry : std::filesystem::directory_iterator(root_))
+      std::filesystem::remove_all(entry.path());
+    std::filesystem::copy(copy_ / "office", root_, std::filesystem::copy_options::recursive);
+  }
+
+ private:
+  Path root_;
+  TempFolder copy_;
+};
+
+using CopyOf = std::function<TableCopies(AppContext& user)>;
+
+// Runs a copy in a process of its own that dies just before its change number `at` of this kind,
+// as it would if it were killed. False when the copy ends first.
+bool RunUntil(Office& office, const CopyOf& copy, FileChange::Kind kind, int at) {
+  constexpr int kDied = 42;
+  ChildProcess desk([&] {
+    AppContext& user = office.LogIn("ADMIN");
+    const TableCopies copies = copy(user);
+    WatchFileChanges([&, seen = 0](const FileChange& change) mutable {
+      if (change.kind == kind && seen++ == at) _exit(kDied);
+    });
+    copies.Run(user);
+  });
+  return desk.Wait() == kDied;
 }
 
 class Backup : public MaintenanceTest {
@@ -153,6 +202,62 @@ TEST_F(Backup, AFailureAtAnyFileChangesNothing) {
         ASSERT_EQ(FilesIn(backup), backup_before) << failing;
       }
     }
+  }
+}
+
+TEST_F(Backup, ACopyCutShortAtAnyRenameIsFinishedOrUndoneByTheNextOpeningWhichSaysSo) {
+  const WorkFolder folder{WorkMode::Databases, live};
+  BackupOfAll(admin).Run(admin);
+  AddCompany("SINCE THE BACKUP");
+  AddGroup("SINCE THE BACKUP");
+  AddRecord(admin, admin.Resource("SHIPBY.DBF"), "SHIPBY_ID", {});
+  const Snapshot start(office.Root());
+  const Files before = EveryFileIn(office.Root());
+
+  const struct {
+    const char* name;
+    CopyOf copy;
+    Msg finished, undone;
+  } kCopies[] = {
+      {"Restore", [&](AppContext&) { return RestoreOf(folder, {"MAIN"}); }, Msg::RestoreFinished,
+       Msg::RestoreUndone},
+      {"Restore All", RestoreOfAll, Msg::RestoreFinished, Msg::RestoreUndone},
+      {"Backup", [&](AppContext&) { return BackupOf(folder, {"MAIN"}); }, Msg::BackupFinished,
+       Msg::BackupUndone},
+      {"Backup All", BackupOfAll, Msg::BackupFinished, Msg::BackupUndone},
+  };
+  for (const auto& [name, copy, finished, undone] : kCopies) {
+    start.PutBack();
+    copy(office.LogIn("ADMIN")).Run(office.LogIn("ADMIN"));
+    const Files after = EveryFileIn(office.Root());
+    ASSERT_NE(after, before) << name;
+    int stops = 0, undone_told = 0;
+    // Each rename, and the first writes: of the journal, and of the first draft.
+    for (const auto& [kind, most] :
+         {std::pair{FileChange::Kind::Move, 1000}, std::pair{FileChange::Kind::Write, 3}}) {
+      for (int at = 0; at < most; ++at) {
+        start.PutBack();
+        if (!RunUntil(office, copy, kind, at)) break;
+        ++stops;
+        AppContext& next = office.LogIn("ADMIN");
+        const std::vector<Msg> told = next.CopiesCutShort;
+        RemoveAbandonedDrafts(next);
+        const Files now = EveryFileIn(office.Root());
+        const char* change = kind == FileChange::Kind::Move ? "rename" : "write";
+        if (now == after) {
+          EXPECT_EQ(told, std::vector{finished}) << name << ", " << change << ' ' << at;
+        } else {
+          EXPECT_EQ(now, before) << name << " left a mix at " << change << ' ' << at;
+          // Before its journal has its name, a copy has written nothing else.
+          if (!told.empty()) {
+            EXPECT_EQ(told, std::vector{undone}) << name << ", " << change << ' ' << at;
+          }
+          undone_told += !told.empty();
+        }
+      }
+    }
+    EXPECT_GT(stops, 4) << name;
+    EXPECT_GT(undone_told, 0) << name;
   }
 }
 

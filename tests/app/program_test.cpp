@@ -247,6 +247,8 @@ TEST_F(Program, AnImportUndoneByARestoreAndADayInGreek) {
   desktop.Click(maintenance(), -75, 310);  // Backup All
   const Path backup = office.Root() / "SDATA" / "BACKUP" / "CMAIN.DBF";
   ASSERT_TRUE(Eventually([&] { return Exists(backup); }));
+  desktop.AwaitWindow("Information");  // that it is done
+  desktop.Press("Return");
   desktop.AwaitWindow("Database Utilities", true);
   desktop.Press("Escape");
 
@@ -282,6 +284,8 @@ TEST_F(Program, AnImportUndoneByARestoreAndADayInGreek) {
   desktop.AwaitWindow("Confirm");
   desktop.Press("alt+y");
   EXPECT_TRUE(Eventually([&] { return names() == std::vector<std::string>{"ACME/"}; }));
+  desktop.AwaitWindow("Information");
+  desktop.Press("Return");
   desktop.AwaitWindow("Database Utilities", true);
   desktop.Press("Escape");
 
