@@ -34,13 +34,17 @@ WorkFolder TTableChooser::ModeFolder() const {
 
 void TTableChooser::LoadFiles(const WorkFolder& folder) {
   FileList->clear();
-  FileList->addItems(folder.Names());
+  for (const QString& name : folder.Names()) {
+    auto* item = new QListWidgetItem(name, FileList);
+    item->setData(Qt::UserRole, name);
+  }
 }
 
 QStringList TTableChooser::ChosenNames() const {
   QStringList names;
   for (int row = 0; row < FileList->count(); ++row) {
-    if (FileList->item(row)->isSelected()) names << FileList->item(row)->text();
+    if (FileList->item(row)->isSelected())
+      names << FileList->item(row)->data(Qt::UserRole).toString();
   }
   return names;
 }

@@ -19,6 +19,7 @@ class TTableChooser : public TDialog {
   bool MayWorkOnAllFolders() const { return Context().User.IsAdmin && !Context().WorkingPrivate(); }
   // The databases of the private or the shared folder, or the common tables.
   WorkFolder ModeFolder() const;
+  // Each item's text may say more than its name, which ChosenNames() gives.
   void LoadFiles(const WorkFolder& folder);
   QStringList ChosenNames() const;
   // False, and the user has been told, when there is no room for the copies.

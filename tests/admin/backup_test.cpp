@@ -2,8 +2,13 @@
 
 #include <unistd.h>
 
+#include <QFileInfo>
+#include <QMessageBox>
+
 #include "admin/maintenance_fixture.h"
 #include "base/replacement.h"
+#include "dataset/formats.h"
+#include "dataset/text.h"
 #include "files/processes.h"
 
 namespace vantorel::test {
@@ -90,6 +95,13 @@ TEST_F(Backup, ADatabaseComesBackByteForByteAndShowsWithoutARestart) {
     RemoveFile(admin.DatabaseCounters().path);
     RemoveFile(admin.Resource("COUNTRY.DBF").path);
     ExpectDialog("RestoreForm", [&](QDialog& restore) {
+      // With when each backup was made.
+      const QDateTime made = QFileInfo(FromPath(backup / "CMAIN.DBF")).lastModified();
+      const QStringList items = ItemsOf(restore, "FileList");
+      ASSERT_EQ(items.size(), 1);
+      EXPECT_TRUE(items.front().startsWith("MAIN ")) << items.front().toStdString();
+      EXPECT_TRUE(items.front().endsWith(FormatDate(made.date()) + ' ' + FormatTime(made.time())))
+          << items.front().toStdString();
       Select(restore, {"MAIN"});
       TakePicture(restore, "restore");
       Complete(restore, "RestoreBtn", Msg::ConfirmRestore);
@@ -259,6 +271,35 @@ TEST_F(Backup, ACopyCutShortAtAnyRenameIsFinishedOrUndoneByTheNextOpeningWhichSa
     EXPECT_GT(stops, 4) << name;
     EXPECT_GT(undone_told, 0) << name;
   }
+}
+
+TEST_F(Backup, TheUserWhoOpensTheOfficeIsToldThatARestoreCutShortHasBeenFinished) {
+  const WorkFolder folder{WorkMode::Databases, live};
+  BackupOf(folder, {"MAIN"}).Run(admin);
+  AddCompany("SINCE THE BACKUP");
+  const CopyOf restore = [&](AppContext&) { return RestoreOf(folder, {"MAIN"}); };
+  ASSERT_TRUE(RunUntil(office, restore, FileChange::Kind::Move, 3));
+  ExpectStockDialog("QMessageBox", [](QDialog& box) {
+    EXPECT_EQ(box.property("message"), static_cast<int>(Msg::RestoreFinished));
+    EXPECT_EQ(qobject_cast<QMessageBox*>(&box)->icon(), QMessageBox::Information);
+    TakePicture(box, "restore_finished");
+    box.accept();
+  });
+  TMainForm& main = Start();
+  EXPECT_THAT(Lines(admin.Companies(), {"C_NAME"}),
+              testing::Not(testing::Contains("SINCE THE BACKUP")));
+  EXPECT_TRUE(ListFiles(admin.Folders.CommonDataDir, "*.JNL").empty());
+
+  // Cut short before it has changed anything, the next is undone when the dialog opens. The
+  // Companies window holds the database, so the common tables are backed up.
+  const WorkFolder common{WorkMode::CommonTables, admin.Folders.CommonDataDir};
+  const Path common_backup = BackupFolderOf(common.SourceFolder);
+  ASSERT_TRUE(RunUntil(
+      office, [&](AppContext&) { return BackupOf(common, {"MAIL.DBF"}); }, FileChange::Kind::Write,
+      2));
+  EXPECT_FALSE(ListFiles(common_backup, "*.TMP").empty());
+  ExpectMessage(Msg::BackupUndone);
+  Maintain(main, [&](QDialog&) { EXPECT_TRUE(ListFiles(common_backup, "*.TMP").empty()); });
 }
 
 TEST_F(Backup, AFullDiskIsToldByTheNameOfTheTable) {
