@@ -4,6 +4,7 @@
 
 #include "admin/maintenance.h"
 #include "admin/maintenance_fixture.h"
+#include "app/main_window_fixture.h"
 #include "base/replacement.h"
 #include "controls/grid.h"
 #include "core/records.h"
@@ -375,6 +376,44 @@ TEST_F(Maintenance, NoUndeleteOffersAReservedRowThatRepairHasRenewed) {
     Choose(window, "UndeleteRecords");
   }
   EXPECT_EQ(ReservedRowsIn(admin.People(), "P_ID").first, 1);
+}
+
+TEST_F(Maintenance, DraftsLeftByStoppedWorkGoWithTheNextButOneBeingWrittenStays) {
+  TMainForm& main = Start();
+  const Path folder = admin.Folders.CommonDataDir;
+  const MaintenanceWorkList mail =
+      FillStrings(admin.Folders, {WorkMode::CommonTables, folder}, {"MAIL.DBF"});
+  ChildProcess packer([&] {
+    AppContext& user = office.LogIn("ADMIN");
+    WatchFileChanges([](const FileChange& change) {
+      if (change.kind == FileChange::Kind::Move) _exit(42);
+    });
+    Pack(user, mail.front());
+  });
+  ASSERT_EQ(packer.Wait(), 42);
+  ASSERT_EQ(ListFiles(folder, "MAIL.*.TMP").size(), 2U);
+
+  const TempFolder marks;
+  ChildProcess writer([&] {
+    Replacement draft(folder / "PTM.DBF");
+    draft.Append("half of it");
+    ReplaceFile(marks / "writing", {});
+    for (;;) pause();
+  });
+  ASSERT_TRUE(Eventually([&] { return Exists(marks / "writing"); }));
+  const auto reindex_mail = [&] {
+    Maintain(main, [&](QDialog& form) {
+      ChooseItem(form, "ModeGroup", kCommon);
+      Select(form, {"MAIL.DBF"});
+      Complete(form, "ReIndexBtn");
+    });
+  };
+  reindex_mail();
+  EXPECT_TRUE(ListFiles(folder, "MAIL.*.TMP").empty());
+  EXPECT_EQ(ListFiles(folder, "PTM.*.TMP").size(), 1U);
+  writer.Kill();
+  reindex_mail();
+  EXPECT_TRUE(ListFiles(folder, "*.TMP").empty());
 }
 
 TEST_F(Maintenance, InThePrivateDatabaseOnlyThatCanBeWorkedOn) {
