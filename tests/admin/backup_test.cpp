@@ -273,6 +273,39 @@ TEST_F(Backup, ACopyCutShortAtAnyRenameIsFinishedOrUndoneByTheNextOpeningWhichSa
   }
 }
 
+TEST_F(Backup, AFinishingCutShortInTurnIsTakenUpByTheNextOpening) {
+  const WorkFolder folder{WorkMode::Databases, live};
+  BackupOf(folder, {"MAIN"}).Run(admin);
+  AddCompany("SINCE THE BACKUP");
+  const Snapshot start(office.Root());
+  const CopyOf restore = [&](AppContext&) { return RestoreOf(folder, {"MAIN"}); };
+  restore(admin).Run(admin);
+  const Files after = EveryFileIn(office.Root());
+  int stops = 0;
+  for (int at = 0;; ++at) {
+    start.PutBack();
+    ASSERT_TRUE(RunUntil(office, restore, FileChange::Kind::Move, 3));
+    ChildProcess opening([&] {
+      WatchFileChanges([&, seen = 0](const FileChange& change) mutable {
+        if (change.kind != FileChange::Kind::Write && change.kind != FileChange::Kind::Sync &&
+            seen++ == at) {
+          _exit(42);
+        }
+      });
+      const AppContext user(office.Root());
+    });
+    const bool died = opening.Wait() == 42;
+    AppContext& next = office.LogIn("ADMIN");
+    EXPECT_EQ(next.CopiesCutShort, died ? std::vector{Msg::RestoreFinished} : std::vector<Msg>{})
+        << at;
+    RemoveAbandonedDrafts(next);
+    EXPECT_EQ(EveryFileIn(office.Root()), after) << at;
+    if (!died) break;
+    ++stops;
+  }
+  EXPECT_GT(stops, 3);
+}
+
 TEST_F(Backup, TheUserWhoOpensTheOfficeIsToldThatARestoreCutShortHasBeenFinished) {
   const WorkFolder folder{WorkMode::Databases, live};
   BackupOf(folder, {"MAIN"}).Run(admin);
