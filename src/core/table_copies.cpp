@@ -119,7 +119,13 @@ class Journal {
     Append(text + "ready\t" + std::to_string(swaps.size()) + "\n");
   }
 
-  void Close() { RemoveFile(location_); }
+  // Should the journal stay, the next who opens the office finds the copy finished and says so.
+  void Close() noexcept {
+    try {
+      RemoveFile(location_);
+    } catch (const Error&) {
+    }
+  }
 
  private:
   std::string Relative(const Path& path) const {
@@ -241,16 +247,18 @@ void TableCopies::Run(AppContext& context,
   std::ranges::copy(FinishInterruptedCopies(common_folder),
                     std::back_inserter(context.CopiesCutShort));
   std::vector<engine::ExclusiveUse> holds;
-  std::set<Path> folders;
+  std::set<Path> folders, source_folders;
   for (const FileCopy& file : files_) {
     folders.insert(file.target.parent_path());
+    source_folders.insert(file.source.parent_path());
     if (!MatchesMask(file.source.filename().string(), "*.DBF")) continue;
     holds.push_back(context.Session.HoldExclusively(file.source));
     CreateFolders(file.target.parent_path());
     holds.push_back(context.Session.HoldForReplacing(file.target));
   }
-  for (const Path& folder : folders) RemoveAbandonedDrafts(folder);
-  for (const FileCopy& file : files_) RemoveAbandonedDrafts(file.source.parent_path());
+  for (const std::set<Path>* set : {&folders, &source_folders}) {
+    for (const Path& folder : *set) RemoveAbandonedDrafts(folder);
+  }
 
   if (files_.empty()) return;
   std::optional<Journal> journal;
