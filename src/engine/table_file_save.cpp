@@ -118,7 +118,7 @@ void TableFile::WriteWork() {
       file_.Write(header_.OffsetOf(number), change.new_record);
     }
     file_.Sync();
-    TrimBeyondCount(next);
+    if (untrimmed_) TrimBeyondCount(next);
     if (keys_changed) {
       index_->WriteChanges();
       index_->Sync();
@@ -137,10 +137,12 @@ void TableFile::WriteWork() {
 void TableFile::TrimBeyondCount(const TableHeader& header) {
   const uint64_t end = header.OffsetOf(header.RecordCount() + 1);
   const uint64_t size = file_.Size();
-  if (size == end + 1 || size < end) return;
-  file_.Write(end, kEndOfTable);
-  if (size > end + 1) file_.Truncate(end + 1);
-  file_.Sync();
+  if (size >= end && size != end + 1) {
+    file_.Write(end, kEndOfTable);
+    if (size > end + 1) file_.Truncate(end + 1);
+    file_.Sync();
+  }
+  untrimmed_ = false;
 }
 
 void TableFile::UndoWrites(bool header_written) noexcept {
