@@ -111,10 +111,9 @@ TEST(CutShortCopies, EachKillLeavesTheWholeOldStateOrTheWholeNewAndSaysWhich) {
     }
     EXPECT_EQ(tally.mixes, 0) << name;
     EXPECT_EQ(tally.wrongly_told, 0) << name;
-    std::cout << name << ", " << kills << " kills in " << lasts.count() / 1000
-              << " ms: old untold " << tally.old_untold << ", undone " << tally.undone
-              << ", finished " << tally.finished << ", new untold " << tally.new_untold
-              << ", mixes " << tally.mixes << '\n';
+    std::cout << name << ", " << kills << " kills in " << lasts.count() / 1000 << " ms: old untold "
+              << tally.old_untold << ", undone " << tally.undone << ", finished " << tally.finished
+              << ", new untold " << tally.new_untold << ", mixes " << tally.mixes << '\n';
   }
 }
 
