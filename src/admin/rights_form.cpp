@@ -9,6 +9,9 @@ TRightsForm::TRightsForm(QWidget* parent, AppContext& context)
       UserTable(AddTable("UserTable", context.Users(), "S_USER_ID")),
       GroupTable(AddTable("GroupTable", context.Common("US_GROUP.DBF"), "UG_ID")) {
   LookupCombo->ClearDisplayValue = true;
+  // The owner grants himself nothing, so he is never offered.
+  UserTable.AddFilter("S_USER_ID", Comparison::NotEqual, Datum(context.User.CurrentUserId));
+  UserTable.ActivateFilters();
   SelectFrom->OnClick = [this] { SelectFromClick(); };
   SelectFrom->SetItemIndex(1);
   On(UserListBox, &QListWidget::itemSelectionChanged, [this] { UserListBoxClick(); });
@@ -55,7 +58,8 @@ void TRightsForm::LookupComboDone() {
 }
 
 void TRightsForm::ListUser(const Record& user) {
-  if (const RecordId id = user["S_USER_ID"].AsInteger(); id > 0)
+  if (const RecordId id = user["S_USER_ID"].AsInteger();
+      id > 0 && id != Context().User.CurrentUserId)
     UserListBox->Add(id, user["S_USERNAME"].AsString());
 }
 

@@ -41,7 +41,7 @@ bool IsLink(const QWidget& source) { return IsCompanyLink(source) || IsPersonLin
 }  // namespace
 
 TChildForm* TMainForm::Launch(Application application) {
-  if (!AppAccess[application]) return nullptr;
+  if (!MayOpen(application)) return nullptr;
   if (Window(application) == nullptr && !Guard(this, [this] { Context().RequireFreeResources(); }))
     return nullptr;
   if (application == Mail) {
@@ -65,6 +65,11 @@ TChildForm* TMainForm::Launch(Application application) {
   TChildForm* window = Window(application);
   if (window != nullptr && follows) PostLinkRecord(window, LinkAction::LinkGoto);
   return window;
+}
+
+bool TMainForm::MayOpen(Application application) const {
+  const auto found = AppAccess.find(application);
+  return found == AppAccess.end() || found->second;
 }
 
 void TMainForm::PrintDeliveryList(const DeliveryList& list) {

@@ -35,6 +35,7 @@ class TMainForm : public QMainWindow, public TForm, public Shell {
   void UpdateButtons() override;
   void DialerContact() override;
   void PrintDeliveryList(const DeliveryList& list) override;
+  bool MayOpen(Application application) const override;
 
  protected:
   bool event(QEvent* event) override;

@@ -56,7 +56,9 @@ void TKVDBGrid::SetFixedCols(int count) {
 }
 
 void TKVDBGrid::SetTitleFont(const QFont& font) {
+  // Whole, so that painting takes nothing from the grid's own font.
   title_font_ = font;
+  title_font_->setResolveMask(QFont::AllPropertiesResolved);
   LayOutColumns();
 }
 

@@ -8,6 +8,7 @@
 #include <QTextBrowser>
 #include <QTextTable>
 
+#include "controls/form.h"
 #include "controls/guard.h"
 #include "controls/layout.h"
 
@@ -21,10 +22,17 @@ struct Section {
   QString markdown;
 };
 
+// A language whose guide has a folder of its own, named by its code, reads that one; the others
+// read the English files beside those folders. A translated file has the name of its original.
+QDir GuideFolder(const QString& language) {
+  const QDir translated(":/program/help/" + language);
+  return !language.isEmpty() && translated.exists() ? translated : QDir(":/program/help");
+}
+
 // The first line of a file is a comment that lists its topics, and the title follows.
-std::vector<Section> ReadGuide() {
+std::vector<Section> ReadGuide(const QString& language = {}) {
   std::vector<Section> guide;
-  for (const QFileInfo& entry : QDir(":/program/help").entryInfoList(QDir::Files, QDir::Name)) {
+  for (const QFileInfo& entry : GuideFolder(language).entryInfoList(QDir::Files, QDir::Name)) {
     QFile file(entry.filePath());
     if (!file.open(QIODevice::ReadOnly)) continue;
     QString topics = QString::fromUtf8(file.readLine());
@@ -70,9 +78,10 @@ void Loosen(QTextDocument& document, const QColor& table_color) {
 
 class HelpWindow : public QWidget {
  public:
-  explicit HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+  HelpWindow(QWidget* owner, const QString& language, const QString& title)
+      : QWidget(owner, Qt::Window), language_(language), guide_(ReadGuide(language)) {
     setObjectName("HelpForm");
-    setWindowTitle("Vantorel Help");
+    setWindowTitle(title);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
     Untranslated(this);
@@ -95,6 +104,8 @@ class HelpWindow : public QWidget {
     resize(860, 600);
   }
 
+  const QString& Language() const { return language_; }
+
   void Open(const QString& topic) {
     sections_->setCurrentRow(SectionFor(guide_, topic).value_or(0));
   }
@@ -111,7 +122,8 @@ class HelpWindow : public QWidget {
     Loosen(*page_->document(), QApplication::palette().color(QPalette::Window));
   }
 
-  const std::vector<Section> guide_ = ReadGuide();
+  const QString language_;
+  const std::vector<Section> guide_;
   QListWidget* sections_ = new QListWidget;
   QTextBrowser* page_ = new QTextBrowser;
 };
@@ -121,17 +133,23 @@ class HelpWindow : public QWidget {
 void ShowHelp(QWidget* origin, const QString& topic) {
   // A modal dialog blocks every window but its own children, so the help moves to whoever asks.
   QWidget* owner = origin != nullptr ? origin->window() : nullptr;
+  // The guide speaks the language of the user whose window asks.
+  const TForm* form = TForm::Of(origin);
+  const QString language = form != nullptr ? form->Context().CurrentLanguageCode() : QString();
   HelpWindow* help = nullptr;
   for (QWidget* window : QApplication::topLevelWidgets()) {
     auto* open = dynamic_cast<HelpWindow*>(window);
     if (open == nullptr || !open->isVisible()) continue;
-    if (open->parentWidget() == owner) {
+    if (open->parentWidget() == owner && open->Language() == language) {
       help = open;
     } else {
       open->close();
     }
   }
-  if (help == nullptr) help = new HelpWindow(owner);
+  if (help == nullptr) {
+    const QString title = form != nullptr ? form->Context().GetLangMessage(Msg::HelpTitle) : "";
+    help = new HelpWindow(owner, language, title.isEmpty() ? "Vantorel Help" : title);
+  }
   help->Open(topic);
   help->show();
   help->raise();

@@ -2,7 +2,8 @@
 
 #include <QWidget>
 
-// The help guide: the files of install/help, which are built into the program.
+// The help guide: the files of install/help, which are built into the program, in the language of
+// the user whose window asks where the guide has that language, and in English otherwise.
 namespace vantorel {
 
 // `topic` is a form's name or a help context number; any other text opens the contents. The window

@@ -1,13 +1,18 @@
 #include "controls/look.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QIconEngine>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QRadioButton>
 #include <QScreen>
+#include <QStyleOption>
 #include <QSvgRenderer>
+#include <QToolButton>
 #include <array>
 #include <span>
 
@@ -55,22 +60,21 @@ class ProgramStyle : public QProxyStyle {
     widget->setPalette(light);
   }
 
-  // A group's frame is a tint of the text's colour, and so shows on any form colour.
+  // A list, memo or grid keeps two pixels of frame, so that its focus shows even while it is empty.
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    if (metric == PM_DefaultFrameWidth && IsScrollArea(widget)) return kScrollAreaFrame;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
+    if (element == PE_Frame && IsScrollArea(widget)) return DrawScrollAreaFrame(*option, *painter);
+    if (element == PE_FrameFocusRect && IsOnTheForm(widget))
+      return DrawFocusOnTheForm(*option, *painter);
     if (element != PE_FrameGroupBox)
       return QProxyStyle::drawPrimitive(element, option, painter, widget);
-    const auto* group = qobject_cast<const QGroupBox*>(widget);
-    const int top =
-        group != nullptr && !group->title().isEmpty() ? option->fontMetrics.height() + 3 : 0;
-    QColor line = option->palette.color(QPalette::Active, QPalette::WindowText);
-    line.setAlpha(line.lightness() > 128 ? 90 : 40);
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(line);
-    painter->setBrush(QColor(255, 255, 255, line.lightness() > 128 ? 12 : 90));
-    painter->drawRoundedRect(QRectF(option->rect).adjusted(0.5, top + 0.5, -0.5, -0.5), 4, 4);
-    painter->restore();
+    DrawGroupFrame(*option, *painter, widget);
   }
 
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -78,6 +82,66 @@ class ProgramStyle : public QProxyStyle {
     if (hint == SH_DialogButtonBox_ButtonsHaveIcons || hint == SH_EtchDisabledText) return 0;
     if (hint == SH_LineEdit_PasswordCharacter) return '*';
     return QProxyStyle::styleHint(hint, option, widget, result);
+  }
+
+ private:
+  static constexpr int kScrollAreaFrame = 2;
+
+  static bool IsScrollArea(const QWidget* widget) {
+    return qobject_cast<const QAbstractScrollArea*>(widget) != nullptr;
+  }
+  // The controls that stand on the form's colour and show their focus around their caption.
+  static bool IsOnTheForm(const QWidget* widget) {
+    return qobject_cast<const QRadioButton*>(widget) != nullptr ||
+           qobject_cast<const QCheckBox*>(widget) != nullptr ||
+           qobject_cast<const QToolButton*>(widget) != nullptr;
+  }
+
+  // The outer line is the frame, the inner one the ground; both take the accent while the control
+  // has the focus.
+  static void DrawScrollAreaFrame(const QStyleOption& option, QPainter& painter) {
+    const QPalette::ColorGroup group =
+        option.state & State_Enabled ? QPalette::Active : QPalette::Disabled;
+    const bool focused = (option.state & State_HasFocus) != 0;
+    const QColor highlight = option.palette.color(QPalette::Active, QPalette::Highlight);
+    const QColor outline = option.palette.color(QPalette::Active, QPalette::Window).darker(140);
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(focused ? highlight : outline);
+    painter.drawRect(QRect(option.rect).adjusted(0, 0, -1, -1));
+    painter.setPen(focused ? highlight : option.palette.color(group, QPalette::Base));
+    painter.drawRect(QRect(option.rect).adjusted(1, 1, -2, -2));
+    painter.restore();
+  }
+
+  // A ring that stands out from the ground it is drawn on: white on a dark form, the accent on a
+  // light one.
+  static void DrawFocusOnTheForm(const QStyleOption& option, QPainter& painter) {
+    const QColor ground = option.palette.color(QPalette::Active, QPalette::Window);
+    const QColor ring = ground.lightness() < 140
+                            ? QColor(Qt::white)
+                            : option.palette.color(QPalette::Active, QPalette::Highlight);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(ring, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(option.rect).adjusted(1, 1, -1, -1), 3, 3);
+    painter.restore();
+  }
+
+  // A group's frame is a tint of the text's colour, and so shows on any form colour.
+  static void DrawGroupFrame(const QStyleOption& option, QPainter& painter, const QWidget* widget) {
+    const auto* group = qobject_cast<const QGroupBox*>(widget);
+    const int top =
+        group != nullptr && !group->title().isEmpty() ? option.fontMetrics.height() + 3 : 0;
+    QColor line = option.palette.color(QPalette::Active, QPalette::WindowText);
+    line.setAlpha(line.lightness() > 128 ? 90 : 40);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(line);
+    painter.setBrush(QColor(255, 255, 255, line.lightness() > 128 ? 12 : 90));
+    painter.drawRoundedRect(QRectF(option.rect).adjusted(0.5, top + 0.5, -0.5, -0.5), 4, 4);
+    painter.restore();
   }
 };
 

@@ -51,6 +51,7 @@ Answer ShowMessage(QWidget* parent, const Message& message) {
   Answer answer = Answer::Ok;
   const auto offer = [&](Answer meaning, QMessageBox::StandardButton kind, const char* caption) {
     QPushButton* button = box.addButton(kind);
+    button->setObjectName(QString("Message") + caption);
     button->setText(word(caption));
     QObject::connect(button, &QPushButton::clicked, [&answer, meaning] { answer = meaning; });
     // The harmless answer is offered last.

@@ -236,6 +236,17 @@ enum class Msg {
   RestoreUndone = 411,
   BackupFinished = 412,
   BackupUndone = 413,
+  // Import and printing, 450 to 469.
+  ImportLostCharacters = 450,  // %1 stands for the number of records
+  PdfPrinter = 451,            // the name of the printer that writes a PDF file
+  PdfFileNeeded = 452,
+  PageRangeBackwards = 453,
+
+  // The guide, 490 to 499.
+  HelpTitle = 490,
+
+  // Rights to the applications, 520 to 539.
+  ReportSourceClosed = 520,  // %1 stands for the report's source
 };
 
 }  // namespace vantorel

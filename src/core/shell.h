@@ -35,6 +35,8 @@ class Shell {
   // Brings up the report window on the list, also for a user who may make no reports. It checks the
   // free resources and reports its own failures.
   virtual void PrintDeliveryList(const DeliveryList& /*list*/) {}
+  // Whether the user may open the application, as his rights were read at the start.
+  virtual bool MayOpen(Application /*application*/) const { return true; }
 };
 
 }  // namespace vantorel

@@ -6,7 +6,8 @@ namespace {
 
 class Rights : public AdminTest {
  protected:
-  void EditRights(const Script& script) {
+  void EditRights(const Script& script) { EditRights("ADMIN", script); }
+  void EditRights(const QString& login, const Script& script) {
     ExpectDialog("DefaultsForm", [&](QDialog& preferences) {
       ExpectDialog("RightsForm", [&](QDialog& form) {
         script(form);
@@ -15,7 +16,7 @@ class Rights : public AdminTest {
       Click(preferences, "RightsBtn");
       Click(preferences, "CloseBtn");
     });
-    Choose(Start(), "DefaultsItem");
+    Choose(Start(login), "DefaultsItem");
   }
   QString Schedule() { return admin.Settings().Read(settings::kScheduleRights); }
   QString Contacts() { return admin.Settings().Read(settings::kContactsRights); }
@@ -56,19 +57,37 @@ TEST_F(Rights, AreGrantedChangedAndWithdrawn) {
   EXPECT_EQ(Schedule() + Contacts(), "");
 }
 
-TEST_F(Rights, AGroupListsItsMembersAndTheOwnerGrantsHimselfNothing) {
+// The owner never lists himself: neither the users to choose from, nor his group, nor an entry
+// for him in his own lists, shows him.
+TEST_F(Rights, AGroupListsItsMembersButNeverTheOwner) {
   AddGroup("SALES");
   office.AddUser("MARIA", "PAPPA,MARIA", {{"S_T_GROUP", "5,1,"}});
   office.AddUser("ZOE", "ZERVA", {{"S_T_GROUP", "11,21,"}});
+  const RecordId beta = office.AddUser("BETA", "BETA,BOB", {{"S_T_GROUP", "1,"}});
   office.ChangeUser("ADMIN", {{"S_T_GROUP", "1,"}});
-  EditRights([&](QDialog& form) {
+  AppContext& owner = office.LogIn("BETA");
+  const QString own = QString("[%1,2]").arg(beta);
+  owner.Settings().Write(settings::kScheduleRights, own);
+  EditRights("BETA", [&](QDialog& form) {
+    EXPECT_EQ(ItemsOf(form, "UserListBox"), QStringList());
+    Focus(Find(form, "LookupCombo"));
+    QStringList offered;
+    for (int row = 0; row < 5; ++row) {
+      Press(Qt::Key_Down);
+      offered << Find<QLineEdit>(form, "LookupCombo").text();
+    }
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(offered, (QStringList{"", "ADMINISTRATOR", "PAPPA,MARIA", "ZERVA", "ZERVA"}));
+
     ChooseItem(form, "SelectFrom", 0);
     Fill(form, "LookupCombo", "sal\n");
     EXPECT_EQ(ItemsOf(form, "UserListBox"), (QStringList{"ADMINISTRATOR", "PAPPA,MARIA"}));
     ChooseItem(form, "UserListBox", 0);
     ChooseItem(form, "RadioRights", 5);
   });
-  EXPECT_EQ(Schedule() + Contacts(), "");
+  const UserIniFile settings = owner.Settings();
+  EXPECT_EQ(settings.Read(settings::kScheduleRights), own + "[1,5]");
+  EXPECT_EQ(settings.Read(settings::kContactsRights), "") << "only a level chosen is written";
 }
 
 }  // namespace

@@ -317,19 +317,22 @@ TEST_F(MainWindow, AFailedCleanUpIsReportedAndTheExitGoesOn) {
   EXPECT_FALSE(main.isVisible());
 }
 
+QString HelpHeading(TMainForm& main) {
+  auto& help = Find(main, "HelpForm");
+  EXPECT_TRUE(help.isVisible());
+  const QString title = Find<QTextBrowser>(help, "Page").toPlainText().section('\n', 0, 0);
+  help.close();
+  Settle();
+  return title;
+}
+
 TEST_F(MainWindow, EveryWindowOfItsOwnHasAHelpSection) {
   for (const char* form : {"MainForm", "PasswordForm", "SplashForm", "NewForm", "OpenForm",
                            "DeleteForm", "DefaultsForm", "PasswordDlg", "InUseForm", "100"})
     EXPECT_TRUE(HasHelp(form)) << form;
+  office.ChangeUser("ADMIN", {{"S_LANG", 2}});
   TMainForm& main = StartListening();
-  const auto heading = [&] {
-    auto& help = Find(main, "HelpForm");
-    EXPECT_TRUE(help.isVisible());
-    const QString title = Find<QTextBrowser>(help, "Page").toPlainText().section('\n', 0, 0);
-    help.close();
-    Settle();
-    return title;
-  };
+  const auto heading = [&] { return HelpHeading(main); };
   Click(main, "HelpButton");
   EXPECT_EQ(heading(), "Contents");
   Choose(main, "ContentsItem");
@@ -350,6 +353,26 @@ TEST_F(MainWindow, EveryWindowOfItsOwnHasAHelpSection) {
   Focus(Find(*main.ActiveWindow(), "FirstEdit"));
   Press(Qt::Key_F1);
   EXPECT_EQ(heading(), "Contents");  // the stand-in window has no section of its own
+}
+
+// The guide is in English and in Greek; a German user reads the English one.
+TEST_F(MainWindow, HelpOpensTheGuideInTheUsersLanguage) {
+  for (const auto& [language, contents, starting] :
+       {std::tuple{1, "Περιεχόμενα", "Εκκίνηση και κύριο παράθυρο"},
+        std::tuple{3, "Contents", "Starting and the main window"}}) {
+    SCOPED_TRACE(language);
+    office.ChangeUser("ADMIN", {{"S_LANG", language}});
+    TMainForm& main = StartListening();
+    Choose(main, "ContentsItem");
+    EXPECT_EQ(HelpHeading(main), contents);
+    Click(main, "HelpButton");
+    EXPECT_EQ(HelpHeading(main), contents);
+    Choose(main, "AdministrationItem");
+    Activate(main);
+    Press(Qt::Key_F1);
+    EXPECT_EQ(HelpHeading(main), starting);
+    Choose(main, "AdminExitItem");
+  }
 }
 
 }  // namespace

@@ -190,6 +190,32 @@ int LeftEdge(const QWidget& window, const QString& name) {
   return Find(window, name).mapTo(&window, QPoint()).x();
 }
 
+int PixelsLitByFocus(QWidget& control, const QWidget* area) {
+  if (area == nullptr) area = &control;
+  QWidget& window = *control.window();
+  if (!control.isActiveWindow()) Activate(window);
+  const QRect around =
+      QRect(area->mapTo(&window, QPoint()), area->size()).adjusted(-3, -3, 3, 3) & window.rect();
+  control.clearFocus();
+  Settle();
+  const QImage before = window.grab(around).toImage();
+  Focus(control);
+  const QImage after = window.grab(around).toImage();
+  int lit = 0;
+  for (int y = 0; y < std::min(before.height(), after.height()); ++y) {
+    for (int x = 0; x < std::min(before.width(), after.width()); ++x) {
+      const QColor was = before.pixelColor(x, y);
+      const QColor is = after.pixelColor(x, y);
+      constexpr int kFar = 120;  // of the three channels' differences together
+      if (std::abs(was.red() - is.red()) + std::abs(was.green() - is.green()) +
+              std::abs(was.blue() - is.blue()) >
+          kFar)
+        ++lit;
+    }
+  }
+  return lit;
+}
+
 void TakePicture(QWidget& window, const QString& name) {
   const QString folder = qEnvironmentVariable("VANTOREL_PICTURES");
   if (folder.isEmpty()) return;

@@ -58,6 +58,11 @@ void DragAndDrop(QWidget& from, QPoint from_at, QWidget& to, QPoint to_at);
 // at the same place.
 int LeftEdge(const QWidget& window, const QString& name);
 
+// Gives `control` the focus as the Tab key does, and tells how many pixels of `area` (by default
+// the control), and of the few around it, the focus has changed to a colour far from the one
+// before.
+int PixelsLitByFocus(QWidget& control, const QWidget* area = nullptr);
+
 // Saves the window as NAME.png in the folder $VANTOREL_PICTURES, when that is set.
 void TakePicture(QWidget& window, const QString& name);
 

@@ -1,4 +1,5 @@
 #include "controls/panel_clock.h"
+#include "controls/radio_group.h"
 #include "sample/sample_data.h"
 #include "schedule/ptm_fixture.h"
 
@@ -60,6 +61,21 @@ TEST_F(TasksTest, ATaskIsEnteredInItsDialogAndItsReminderFollowsIt) {
   EXPECT_EQ(ShownTasks(), "");
   ExpectMessage(Msg::NoTaskChosen);
   DoubleClick(Tasks(), Task(0));
+}
+
+// A new task has no priority yet; the keyboard on the group still shows where it is.
+TEST_F(TasksTest, APriorityWithNothingCheckedShowsTheFocus) {
+  OpenSchedule();
+  ExpectDialog("PTMTaskForm", [&](QDialog& dialog) {
+    const auto& priority = Find<TRadioGroup>(dialog, "Priority");
+    ASSERT_EQ(priority.ItemIndex(), -1);
+    QWidget& first = *priority.ButtonAt(0);
+    EXPECT_GE(PixelsLitByFocus(first, &priority), first.width() + first.height());
+    TakePicture(dialog, "focus-priority");
+    Click(dialog, "NavigatorCancel");
+    dialog.close();
+  });
+  Choose(*form, "NewTask");
 }
 
 TEST_F(TasksTest, ANotificationIsKeptWithItsTask) {

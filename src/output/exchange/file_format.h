@@ -29,6 +29,7 @@ struct FileFormat {
   bool titles = true;            // the first line of a text file holds them
   DateOrder date_order = DateOrder::DMY;
   char date_separator = '/';
+  bool utf8 = false;  // texts are in UTF-8, which the file itself tells
 
   bool IsTable() const { return kind == FileKind::DBase || kind == FileKind::Paradox; }
   int SlotWidth(size_t index) const {

@@ -136,6 +136,7 @@ Outcome ImportRecords(AppContext& context, const ImportJob& job, const Progress&
       outcome.count = count;
       outcome.stopped = more && !pace.Report(count);
     }
+    outcome.lossy = input->LossyRecords();
   } catch (const Error& error) {
     NoteFailure(outcome, error);
   }

@@ -103,7 +103,8 @@ void TImportExportForm::LoadFieldList() {
   const std::optional<FileFormat> format = format_->Format();
   if (!format || format->kind == FileKind::FixedLength) return;
   try {
-    fields_->SetOutsideFields(ReadOutsideFields(ExchangeFileName, *format), format->IsTable());
+    fields_->SetOutsideFields(
+        ReadOutsideFields(ExchangeFileName, AsFound(ExchangeFileName, *format)), format->IsTable());
   } catch (const Error&) {
     SetFileName({});
     throw;
@@ -180,8 +181,10 @@ Outcome TImportExportForm::Run(FileFormat format) {
   }};
   if (!Importing())
     return ExportRecords(Context(), *SourceTable, ExchangeFileName, format, progress);
-  return ImportRecords(Context(), {fields_->Target(), ExchangeFileName, format, fields_->Pairs()},
-                       progress);
+  return ImportRecords(
+      Context(),
+      {fields_->Target(), ExchangeFileName, AsFound(ExchangeFileName, format), fields_->Pairs()},
+      progress);
 }
 
 void TImportExportForm::ShowRunning(bool running) {
@@ -196,7 +199,9 @@ void TImportExportForm::ShowRunning(bool running) {
 }
 
 void TImportExportForm::ShowOutcome(const Outcome& outcome) const {
-  const QString count = QString::number(outcome.count);
+  QString count = QString::number(outcome.count);
+  if (outcome.lossy > 0)
+    count += "\n\n" + Context().GetLangMessage(Msg::ImportLostCharacters).arg(outcome.lossy);
   if (outcome.refusal) ShowError(*outcome.refusal);
   if (outcome.failure) return ShowError(Msg::ExchangeFailed, count + '\n' + *outcome.failure);
   if (!outcome.stopped) Inform(Msg::ExchangeDone, count);

@@ -20,8 +20,14 @@ class TextInput : public OutsideInput {
   }
 
   std::optional<OutsideRecord> Next() override {
-    const std::optional<std::string_view> record = reader_.Next();
+    std::optional<std::string_view> record = reader_.Next();
     if (!record) return {};
+    StoredText stored;
+    if (format_.utf8) {
+      stored = Utf8ToWin(*record);
+      record = stored.text;
+      lossy_ += stored.lost ? 1 : 0;
+    }
     if (record->size() > kLongestRecord) {
       throw Error("The record is longer than " + std::to_string(kLongestRecord) + " characters.");
     }
@@ -29,9 +35,12 @@ class TextInput : public OutsideInput {
     return OutsideRecord(std::move_iterator(texts.begin()), std::move_iterator(texts.end()));
   }
 
+  int LossyRecords() const override { return lossy_; }
+
  private:
   FileFormat format_;
   TextRecordReader reader_;
+  int lossy_ = 0;
 };
 
 // Like other programs, it reads a table that has been cut short up to the cut, and only then
@@ -125,6 +134,12 @@ ValueKind KindOf(engine::FieldType type) {
   }
 }
 
+FileFormat AsFound(const Path& file, FileFormat format) {
+  format.utf8 = !format.IsTable() && IsUtf8Text(file);
+  format.dos = format.dos && !format.utf8;
+  return format;
+}
+
 std::unique_ptr<OutsideInput> OpenInput(const Path& file, const FileFormat& format) {
   if (format.kind == FileKind::DBase) return std::make_unique<DBaseInput>(file);
   if (format.kind == FileKind::Paradox) return std::make_unique<ParadoxInput>(file);
@@ -148,7 +163,9 @@ std::vector<OutsideField> ReadOutsideFields(const Path& file, const FileFormat& 
       add(field.name, KindOf(field.type), field.size);
   } else if (format.kind != FileKind::FixedLength) {
     TextRecordReader reader(file, format);
-    const std::string_view line = reader.Next().value_or("").substr(0, kLongestRecord);
+    std::string line(reader.Next().value_or(""));
+    if (format.utf8) line = Utf8ToWin(line).text;
+    line.resize(std::min(line.size(), kLongestRecord));
     std::vector<std::string> names = SplitRecord(line, format);
     // Without titles the line is a record, whose last value may just be empty.
     if (names.back().empty() && (format.titles || line.empty())) names.pop_back();

@@ -27,7 +27,12 @@ class OutsideInput {
   virtual ~OutsideInput() = default;
   // Nothing at the end. A record of a text file may have fewer values than the first line.
   virtual std::optional<OutsideRecord> Next() = 0;
+  // Of those read so far, the records of a UTF-8 file that held characters the code page lacks.
+  virtual int LossyRecords() const { return 0; }
 };
+
+// The format as the file is read: a text file in UTF-8 is read as such, and not as DOS text.
+FileFormat AsFound(const Path& file, FileFormat format);
 
 // Both throw when the file is missing or damaged. Fixed-length text has no fields of its own.
 std::unique_ptr<OutsideInput> OpenInput(const Path& file, const FileFormat& format);

@@ -38,6 +38,7 @@ class Pace {
 
 struct Outcome {
   int count = 0;  // of the records that are done, skipped ones included
+  int lossy = 0;  // of those, the ones that held characters that the code page lacks
   bool stopped = false;
   std::optional<QString> failure;  // the reason, for the user
   std::optional<Msg> refusal;      // when the failure has a message of its own

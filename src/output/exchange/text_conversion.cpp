@@ -1,7 +1,10 @@
 #include "output/exchange/text_conversion.h"
 
+#include <QString>
 #include <algorithm>
 #include <cctype>
+
+#include "base/code_page.h"
 
 namespace vantorel::exchange {
 namespace {
@@ -74,6 +77,16 @@ std::string GreekToLatinLookAlikes(std::string_view word) {
 }
 
 }  // namespace
+
+StoredText Utf8ToWin(std::string_view utf8) {
+  StoredText stored;
+  for (const QChar character : QString::fromUtf8(utf8.data(), std::ssize(utf8))) {
+    const std::optional<char> byte = cp1253::FromUnicode(character.unicode());
+    if (byte) stored.text += *byte;
+    stored.lost = stored.lost || !byte;
+  }
+  return stored;
+}
 
 std::string DosToWin(std::string_view text) {
   return Replace(text, DosCodePageTable.left, DosCodePageTable.right);

@@ -11,6 +11,14 @@ namespace vantorel::exchange {
 std::string DosToWin(std::string_view text);
 std::string WinToDos(std::string_view text);
 
+struct StoredText {
+  std::string text;
+  bool lost = false;  // a character that the code page lacks was left out
+};
+
+// Leaves out what the code page lacks, as typing does.
+StoredText Utf8ToWin(std::string_view utf8);
+
 struct NormalisedText {
   std::string text;
   bool AmbiguousWordSeen = false;  // a word had no letter that tells its alphabet

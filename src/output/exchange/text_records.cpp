@@ -8,6 +8,16 @@ constexpr size_t kLookAhead = 1 << 16;
 constexpr char kQuote = '"';
 // Keeps a spreadsheet from taking a value for a formula.
 constexpr char kTextMark = '\'';
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// The bytes that follow a lead byte, or nothing when the byte cannot lead.
+std::optional<int> FollowersOf(uint8_t byte) {
+  if (byte < 0x80) return 0;
+  if (byte >= 0xC2 && byte <= 0xDF) return 1;
+  if (byte >= 0xE0 && byte <= 0xEF) return 2;
+  if (byte >= 0xF0 && byte <= 0xF4) return 3;
+  return {};
+}
 
 bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
 
@@ -95,10 +105,35 @@ std::string Join(const std::vector<std::string>& values, const FileFormat& forma
 
 }  // namespace
 
+bool IsUtf8Text(const Path& file) {
+  const File text(Resolve(file), File::Mode::Read);
+  if (text.ReadUpTo(0, kUtf8Mark.size()) == kUtf8Mark) return true;
+  bool multibyte = false;
+  int followers = 0;
+  uint64_t at = 0;
+  for (std::string chunk; !(chunk = text.ReadUpTo(at, kLookAhead)).empty(); at += chunk.size()) {
+    for (const char c : chunk) {
+      const auto byte = static_cast<uint8_t>(c);
+      if (followers > 0) {
+        if ((byte & 0xC0) != 0x80) return false;
+        --followers;
+        continue;
+      }
+      const std::optional<int> more = FollowersOf(byte);
+      if (!more) return false;
+      followers = *more;
+      multibyte = multibyte || followers > 0;
+    }
+  }
+  return multibyte && followers == 0;
+}
+
 TextRecordReader::TextRecordReader(const Path& file, const FileFormat& format)
     : file_(Resolve(file), File::Mode::Read),
       delimiters_(format.delimiters),
-      quoting_(format.kind == FileKind::CommaSeparated) {}
+      quoting_(format.kind == FileKind::CommaSeparated) {
+  if (format.utf8 && file_.ReadUpTo(0, kUtf8Mark.size()) == kUtf8Mark) read_ = kUtf8Mark.size();
+}
 
 std::optional<std::string_view> TextRecordReader::Take(char delimiter) {
   if (!all_read_ && window_.size() - at_ < kLookAhead) {

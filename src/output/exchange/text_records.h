@@ -8,6 +8,10 @@ namespace vantorel::exchange {
 
 inline constexpr size_t kLongestRecord = 999;
 
+// A file that begins with the UTF-8 mark, or whose bytes above 127 all make UTF-8 characters, one
+// of them at least.
+bool IsUtf8Text(const Path& file);
+
 // Cuts a file into records. It holds a bounded window of the file, however large that is.
 class TextRecordReader {
  public:

@@ -1,6 +1,5 @@
 #include "output/labels/label_design_form.h"
 
-#include <QScopeGuard>
 #include <QScrollArea>
 
 #include "dataset/text.h"
@@ -126,10 +125,6 @@ void TLabelDesignForm::LoadBtnClick() {
 void TLabelDesignForm::PreviewBtnClick() {
   const LabelSheet sheet = LabelSheet::From(LabelLookupTable.Current());
   LabelPages pages(Context(), SourceTable, sheet, panel_->Layout());
-  const auto restore_paper = qScopeGuard([&, paper = printer_.pageLayout()] {
-    if (sheet.ContinuousFeed) printer_.setPageLayout(paper);
-  });
-  pages.LayOut(printer_, Medium::Preview);
   TPreviewForm(this, Context(), printer_, pages, "LabelPreviewForm", "Label Preview").ShowModal();
 }
 

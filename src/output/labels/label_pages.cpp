@@ -1,6 +1,6 @@
 #include "output/labels/label_pages.h"
 
-#include <cmath>
+#include <QScopeGuard>
 
 #include "dataset/formats.h"
 
@@ -18,52 +18,40 @@ LabelPages::LabelPages(AppContext& context, const Dataset& rows, LabelSheet shee
   layout_.SortLabelItems();
 }
 
-void LabelPages::LayOut(QPrinter& printer, Medium) {
-  if (sheet_.ContinuousFeed) {
-    const QSizeF page(printer.pageLayout().fullRect(QPageLayout::Inch).width(), StripLength());
-    printer.setPageLayout(
-        {QPageSize(page, QPageSize::Inch, {}, QPageSize::ExactMatch), QPageLayout::Portrait, {}});
-  }
-  paper_ = Paper::Of(printer);
-}
+void LabelPages::LayOut(QPrinter& printer, Medium) { paper_ = Paper::Of(printer); }
 
+// A strip has no empty page after a full one: it would feed a page of blank labels.
 int LabelPages::PageCount() const {
   const int count = rows_.RecordCount();
-  const int pages = count / sheet_.LabelsPerPage() + 1;
-  if (!sheet_.ContinuousFeed) return pages;
-  const int lines = (count + sheet_.LabelsAcross - 1) / sheet_.LabelsAcross;
-  return std::max(
-      pages, static_cast<int>(std::ceil(
-                 (sheet_.margin.y() + lines * sheet_.Pitch().height()) / StripLength() - 1e-6)));
+  if (!sheet_.ContinuousFeed) return count / sheet_.LabelsPerPage() + 1;
+  return std::max((count + sheet_.LabelsPerPage() - 1) / sheet_.LabelsPerPage(), 1);
+}
+
+QSizeF LabelPages::PageSize(int page, QSizeF paper) const {
+  if (!sheet_.ContinuousFeed) return paper;
+  return {paper.width(), StripLength() + (page == 1 ? sheet_.margin.y() : 0)};
 }
 
 void LabelPages::Paint(QPainter& painter, int page) {
   painter.setFont(paper_.Sized(layout_.font));
   painter.setPen(layout_.color);
-  PaintLabels(painter, page, 0);
-  // A strip has its top margin once, which pushes the end of each page onto the following ones.
-  for (int back = 1;
-       sheet_.ContinuousFeed && back < page && (back - 1) * StripLength() < sheet_.margin.y();
-       ++back) {
-    PaintLabels(painter, page - back, back * StripLength());
-  }
-}
-
-void LabelPages::PaintLabels(QPainter& painter, int page, double raised_by) {
+  // A strip has its top margin once, at its start.
+  const QPointF raised(0, sheet_.ContinuousFeed && page > 1 ? sheet_.margin.y() : 0);
   int index = 0;
   paged_.ForEachOnPage(page, [&] {
-    const QPointF origin = sheet_.Origin(index++) - QPointF(0, raised_by);
-    const bool on_strip =
-        origin.y() + sheet_.label.height() > 1e-6 && origin.y() < StripLength() - 1e-6;
-    if (sheet_.ContinuousFeed && !on_strip) return;
+    const QPointF origin = sheet_.Origin(index++) - raised;
     PaintLabel(painter, origin * paper_.dots_per_inch, (page - 1) * sheet_.LabelsPerPage() + index);
   });
 }
 
+// Nothing of a label is drawn outside it.
 void LabelPages::PaintLabel(QPainter& painter, QPointF origin, int number) const {
   const double scale = static_cast<double>(paper_.dots_per_inch) / kLayoutPixelsPerInch;
   const double cell = layout_.Cell().width() * scale;
   const QFontMetrics metrics(paper_.Sized(layout_.font));
+  painter.save();
+  const auto restore = qScopeGuard([&painter] { painter.restore(); });
+  painter.setClipRect(QRectF(origin, sheet_.label * paper_.dots_per_inch));
   std::optional<int> line;
   double shift = 0;
   for (const LabelItem& item : layout_.LabelItems) {

@@ -9,9 +9,9 @@ namespace vantorel {
 
 // A dataset's rows as pages of labels, one label for each row.
 //
-// A continuous strip is shown as pages that are exactly as long as their labels, and printed as one
-// page as long as all of them, on which they follow each other without a break. For that it changes
-// the printer's paper.
+// A continuous strip is cut into pages that are exactly as long as their labels, the first one
+// longer by the strip's top margin, so that the labels follow each other evenly down the strip.
+// Each page is as wide as the paper chosen.
 class LabelPages : public PagePainter {
  public:
   // Refuses a sheet without labels, and a layout with a field that the rows lack.
@@ -20,11 +20,10 @@ class LabelPages : public PagePainter {
   void LayOut(QPrinter& printer, Medium medium) override;
   int PageCount() const override;
   void Paint(QPainter& painter, int page) override;
-  bool Endless() const override { return sheet_.ContinuousFeed; }
+  QSizeF PageSize(int page, QSizeF paper) const override;
 
  private:
   double StripLength() const { return sheet_.LabelsDown * sheet_.Pitch().height(); }  // of one page
-  void PaintLabels(QPainter& painter, int page, double raised_by);
   void PaintLabel(QPainter& painter, QPointF origin, int number) const;
   QString TextOf(const LabelItem& item, int number) const;
 

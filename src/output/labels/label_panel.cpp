@@ -28,8 +28,14 @@ void LabelPanel::SetLayout(LabelLayout layout) {
   update();
 }
 
+// Items that the label no longer holds are brought inside, as a move by nothing would.
 void LabelPanel::SetLabelSize(QSizeF inches) {
   setFixedSize((inches.boundedTo({20, 20}) * kLayoutPixelsPerInch).toSize().expandedTo({1, 1}));
+  for (LabelItem& item : layout_.LabelItems) {
+    if (!rect().contains(item.box))
+      item.box.moveTo(Grid().CalculateNewOrigin(item.box.topLeft(), item.box.size()));
+  }
+  update();
 }
 
 void LabelPanel::SetLabelFont(const QFont& font, const QColor& color) {

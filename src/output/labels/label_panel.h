@@ -12,6 +12,7 @@ class LabelPanel : public QWidget {
 
   const LabelLayout& Layout() const { return layout_; }
   void SetLayout(LabelLayout layout);
+  // Brings the items inside the label, as a move would.
   void SetLabelSize(QSizeF inches);
   void SetLabelFont(const QFont& font, const QColor& color);
 

@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QPushButton>
@@ -17,10 +18,34 @@ QIcon Swatch(const QColor& color) {
   return swatch;
 }
 
+// The font as the screen has it, with the name of its style. Without one the dialog would mark the
+// family's first style, which may be italic.
+QFont InEffect(QFont font) {
+  const QString family = QFontInfo(font).family();
+  const auto stretch = [](const QFont& of) {
+    return of.stretch() == QFont::AnyStretch ? int{QFont::Unstretched} : of.stretch();
+  };
+  QString closest;
+  int farthest = std::numeric_limits<int>::max();
+  for (const QString& style : QFontDatabase::styles(family)) {
+    const QFont candidate = QFontDatabase::font(family, style, font.pointSize());
+    if (candidate.italic() != font.italic()) continue;
+    const int distance =
+        std::abs(candidate.weight() - font.weight()) + std::abs(stretch(candidate) - stretch(font));
+    if (distance < farthest) {
+      closest = style;
+      farthest = distance;
+    }
+  }
+  font.setFamily(family);
+  if (!closest.isEmpty()) font.setStyleName(closest);
+  return font;
+}
+
 }  // namespace
 
 bool ChooseFontAndColor(QWidget* parent, const QString& color_caption, QFont& font, QColor& color) {
-  QFontDialog dialog(font, parent);
+  QFontDialog dialog(InEffect(font), parent);
   dialog.setOption(QFontDialog::DontUseNativeDialog);
   QColor chosen = color;
   auto* button = new QPushButton(Swatch(chosen), color_caption);

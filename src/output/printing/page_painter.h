@@ -41,9 +41,9 @@ class PagePainter {
   // Never called from a widget's paint event, so it may read tables and throw.
   virtual void Paint(QPainter& painter, int page) = 0;
   virtual std::optional<Grip> GripAt(int /*page*/, QPoint /*at*/) { return {}; }
-  // A document on an endless strip of paper prints all its pages on one printer page, each below
-  // the one before, so that nothing feeds the strip on between them.
-  virtual bool Endless() const { return false; }
+  // In inches. A page is the paper's size, unless the document cuts a strip of paper into pages of
+  // its own length.
+  virtual QSizeF PageSize(int /*page*/, QSizeF paper) const { return paper; }
 };
 
 // The rows of a dataset, a page at a time and without moving its cursor.

@@ -55,7 +55,7 @@ class TPreviewForm::PageView : public QWidget {
   }
 
  private:
-  double Scale() const { return static_cast<double>(width()) / form_.paper_.size.width(); }
+  double Scale() const { return static_cast<double>(width()) / form_.page_.width(); }
   QPoint InDots(const QMouseEvent& event) const { return (event.position() / Scale()).toPoint(); }
   std::optional<Grip> GripUnder(const QMouseEvent& event) const {
     return form_.pages_.GripAt(form_.CurrentPage, InDots(event));
@@ -119,6 +119,7 @@ void TPreviewForm::BuildControls() {
 
 void TPreviewForm::FormShow() {
   PageSetupBtn->setVisible(static_cast<bool>(OnPageSetup));
+  paper_ = Paper::Of(printer_);
   pages_.LayOut(printer_, Medium::Preview);
   ShowPage(1);
 }
@@ -135,6 +136,12 @@ void TPreviewForm::ChangeLayout(const Handler& change) {
 void TPreviewForm::ShowPage(int page) {
   const int total = pages_.PageCount();
   CurrentPage = std::clamp(page, 1, total);
+  const QSizeF paper = QSizeF(paper_.size) / paper_.dots_per_inch;
+  const QSize shown = (pages_.PageSize(CurrentPage, paper) * paper_.dots_per_inch).toSize();
+  if (shown.expandedTo({1, 1}) != page_) {
+    page_ = shown.expandedTo({1, 1});
+    SetZoom(zoom_);
+  }
   StatusPanel->setText(Context().GetLangMessage(Msg::PageOfPages).arg(CurrentPage).arg(total));
   for (QToolButton* back : {FirstBtn, PriorBtn}) back->setEnabled(CurrentPage > 1);
   for (QToolButton* on : {NextBtn, LastBtn}) on->setEnabled(CurrentPage < total);
@@ -145,9 +152,8 @@ void TPreviewForm::SetZoom(Zoom zoom) {
   zoom_ = zoom;
   QSize room = ScrollBox->size() - QSize(2 * kBorder, 2 * kBorder);
   if (zoom == Zoom::PageWidth) room = {width() - 3 * kBorder, QWIDGETSIZE_MAX};
-  if (zoom == Zoom::FullSize)
-    room = paper_.size / std::max(paper_.dots_per_inch / logicalDpiY(), 1);
-  PaintBox->setFixedSize(paper_.size.scaled(room.expandedTo({50, 50}), Qt::KeepAspectRatio));
+  if (zoom == Zoom::FullSize) room = page_ / std::max(paper_.dots_per_inch / logicalDpiY(), 1);
+  PaintBox->setFixedSize(page_.scaled(room.expandedTo({50, 50}), Qt::KeepAspectRatio));
 }
 
 void TPreviewForm::resizeEvent(QResizeEvent* event) {

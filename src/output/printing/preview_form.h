@@ -34,6 +34,7 @@ class TPreviewForm : public TDialog {
   TPrinter& printer_;
   PagePainter& pages_;
   Paper paper_;
+  QSize page_{1, 1};  // the page on show, in dots
   int CurrentPage = 1;
   Zoom zoom_ = Zoom::FitInWindow;
 

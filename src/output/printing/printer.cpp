@@ -1,9 +1,9 @@
 #include "output/printing/printer.h"
 
 #include <QApplication>
-#include <QPrintDialog>
 #include <QScopeGuard>
 
+#include "output/printing/print_form.h"
 #include "output/printing/printer_setup_form.h"
 
 namespace vantorel {
@@ -12,7 +12,6 @@ namespace {
 // Text is sent as outlines, so this only sets how finely it is placed, and the size of the
 // preview's handles.
 constexpr int kDotsPerInch = 300;
-constexpr int kLastPageNumber = 32767;
 
 }  // namespace
 
@@ -30,24 +29,20 @@ bool TPrinter::SetUp(const TForm& over) {
 }
 
 void TPrinter::Print(const TForm& over, PagePainter& pages) {
-  setPrintRange(AllPages);
-  setCopyCount(1);
-  QPrintDialog dialog(this, &over.Widget());
-  dialog.setOptions(QPrintDialog::PrintPageRange | QPrintDialog::PrintToFile);
-  dialog.setMinMax(1, kLastPageNumber);
-  if (!RunModal(dialog)) return;
-
+  pages.LayOut(*this, Medium::Printer);
+  TPrintForm form(&over.Widget(), over.Context(), *this, pages.PageCount());
+  if (!form.ShowModal()) return;
+  const PrintChoice choice = form.Chosen();
   const Hourglass busy;
-  const int copies = outputFormat() == PdfFormat ? 1 : copyCount();
-  setCopyCount(1);
   try {
-    for (int copy = 0; copy < copies; ++copy) PrintJob(pages);
+    PrintJob(pages, choice);
   } catch (const vantorel::Error& cause) {
     over.Context().Refuse(Msg::PrintFailed, QString("\n\n") + cause.what());
   }
 }
 
-void TPrinter::PrintJob(PagePainter& pages) {
+// Copies are printed here, so that a PDF file holds them too, in the order chosen.
+void TPrinter::PrintJob(PagePainter& pages, const PrintChoice& choice) {
   const auto require = [this](bool success) {
     if (success) return;
     throw vantorel::Error(
@@ -55,34 +50,35 @@ void TPrinter::PrintJob(PagePainter& pages) {
   };
   setDocName(QApplication::applicationDisplayName());
   setFullPage(true);
+  setCopyCount(1);
+  const QPageLayout chosen = pageLayout();
+  const auto restore = qScopeGuard([this, &chosen] { setPageLayout(chosen); });
   pages.LayOut(*this, Medium::Printer);
-  const bool ranged = printRange() == PageRange && fromPage() > 0;
-  const int last = ranged ? std::min(toPage(), pages.PageCount()) : pages.PageCount();
-  const int first = ranged ? std::min(fromPage(), last) : 1;
-  const bool endless = pages.Endless();
-  const QSizeF sheet = pageLayout().fullRect(QPageLayout::Inch).size();
-  if (endless) {
-    setPageLayout({QPageSize({sheet.width(), sheet.height() * (last - first + 1)}, QPageSize::Inch,
-                             {}, QPageSize::ExactMatch),
-                   QPageLayout::Portrait,
-                   {}});
-  }
+  const QSizeF paper = chosen.fullRect(QPageLayout::Inch).size();
+  const std::vector<int> sheets = choice.Sheets(pages.PageCount());
 
+  require(UsePage(pages.PageSize(sheets.front(), paper), chosen));
   QPainter painter;
   require(painter.begin(this));
   auto unfinished = qScopeGuard([this] { abort(); });
-  for (int page = first; page <= last; ++page) {
-    if (endless) {
-      painter.resetTransform();
-      painter.translate(0, (page - first) * sheet.height() * resolution());
-      pages.Paint(painter, page);
-      continue;
+  for (size_t sheet = 0; sheet < sheets.size(); ++sheet) {
+    if (sheet > 0) {
+      require(UsePage(pages.PageSize(sheets[sheet], paper), chosen));
+      require(newPage());
     }
-    if (page > first) require(newPage());
-    pages.Paint(painter, pageOrder() == LastPageFirst ? first + last - page : page);
+    pages.Paint(painter, sheets[sheet]);
   }
   unfinished.dismiss();
   require(painter.end() && printerState() != QPrinter::Error);
+}
+
+bool TPrinter::UsePage(QSizeF inches, const QPageLayout& chosen) {
+  const QSizeF now = pageLayout().fullRect(QPageLayout::Inch).size();
+  if (qAbs(now.width() - inches.width()) < 1e-3 && qAbs(now.height() - inches.height()) < 1e-3)
+    return true;
+  if (inches == chosen.fullRect(QPageLayout::Inch).size()) return setPageLayout(chosen);
+  return setPageLayout(
+      {QPageSize(inches, QPageSize::Inch, {}, QPageSize::ExactMatch), QPageLayout::Portrait, {}});
 }
 
 }  // namespace vantorel

@@ -1,7 +1,9 @@
 #include "output/reports/field_chooser.h"
 
+#include <QListView>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QStandardItemModel>
 
 #include "controls/drag.h"
 #include "controls/guard.h"
@@ -69,6 +71,21 @@ void FieldChooser::Replace(const std::function<void(ReportDefinition&)>& load) {
     ShowLists();
   });
   load(report_);
+}
+
+bool FieldChooser::OfferSources(const std::function<bool(ReportSource)>& offered) {
+  auto& items = dynamic_cast<QStandardItemModel&>(*FileCombo->model());
+  auto& view = dynamic_cast<QListView&>(*FileCombo->view());
+  const QSignalBlocker quiet(FileCombo);
+  FileCombo->setCurrentIndex(-1);
+  for (int row = 0; row < FileCombo->count(); ++row) {
+    const bool shown = offered(static_cast<ReportSource>(row));
+    // Neither the list nor the arrow keys reach an item that is disabled and hidden.
+    items.item(row)->setEnabled(shown);
+    view.setRowHidden(row, !shown);
+    if (shown && FileCombo->currentIndex() == -1) FileCombo->setCurrentIndex(row);
+  }
+  return FileCombo->currentIndex() != -1;
 }
 
 void FieldChooser::EnableChoice(bool enabled) {

@@ -16,6 +16,12 @@ class FieldChooser : public QWidget {
 
   ReportSource PickedSource() const { return static_cast<ReportSource>(FileCombo->currentIndex()); }
   QString SourceName() const { return FileCombo->currentText(); }
+  QString SourceName(ReportSource source) const {
+    return FileCombo->itemText(static_cast<int>(source));
+  }
+  // Leaves out of the choice the sources that are not offered, and picks the first that is. False
+  // when none is.
+  bool OfferSources(const std::function<bool(ReportSource)>& offered);
   Handler OnSourcePicked;
 
   void EnableChoice(bool enabled);

@@ -32,6 +32,27 @@ Family FamilyOf(ReportSource source, const DatabaseFileSet& files) {
 
 }  // namespace
 
+bool MayReportOn(const AppContext& context, ReportSource source) {
+  using enum Application;
+  const auto may = [&](Application application) {
+    return context.MainWindow->MayOpen(application);
+  };
+  switch (source) {
+    case ReportSource::PeopleAndCompanies:
+      return may(People) && may(Companies);
+    case ReportSource::Companies:
+      return may(Companies);
+    case ReportSource::People:
+      return may(People);
+    case ReportSource::Contacts:
+      return may(Contacts);
+    case ReportSource::Courier:
+      return may(Courrier);
+    default:
+      return may(PTM);
+  }
+}
+
 void ReportDefinition::AssignFromFile(ReportSource source) {
   Clear();
   source_ = source;

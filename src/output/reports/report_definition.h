@@ -8,6 +8,9 @@ namespace vantorel {
 // What a report can be about. Saved reports keep the number.
 enum class ReportSource { PeopleAndCompanies, Companies, People, Contacts, Courier, PTM };
 
+// Whether the user may open every application whose rows a report on the source is made of.
+bool MayReportOn(const AppContext& context, ReportSource source);
+
 // A report as the user has put it together: the entries of one description with their filters, and
 // those of them that he has chosen. While it lives, the entries' lists lie in his SAVE folder.
 class ReportDefinition {

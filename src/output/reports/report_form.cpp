@@ -33,7 +33,8 @@ TReportForm::TReportForm(AppContext& context) : TChildForm(context, "ReportForm"
   SetFonts();
   // The header takes the source's translated name. The window is of use without that one source.
   Prepare();
-  Guard(this, [this] { FileComboChange(); });
+  if (chooser_->OfferSources([&](ReportSource source) { return MayReportOn(context, source); }))
+    Guard(this, [this] { FileComboChange(); });
 }
 
 void TReportForm::BuildControls() {
@@ -73,13 +74,10 @@ void TReportForm::FormActivate() {
   if (!CourrierPrintMode) ResetFooter();
 }
 
+// The tab puts the page number at the right margin, whatever the paper.
 void TReportForm::ResetFooter() {
-  // On a wider screen the blanks would push the page number off the paper.
-  constexpr int kWidestFooter = 1000;
-  const int blanks = std::min(Footer->width(), kWidestFooter) / Footer->font().pointSize() - 16;
-  Footer->SetText(Context().GetLangMessage(Msg::FooterDate) + ": &D " +
-                  QString(std::max(blanks, 0), ' ') + Context().GetLangMessage(Msg::FooterPage) +
-                  " &P");
+  Footer->SetText(Context().GetLangMessage(Msg::FooterDate) + ": &D\t" +
+                  Context().GetLangMessage(Msg::FooterPage) + " &P");
 }
 
 void TReportForm::SetFirstHeaderLine(const QString& line) {
@@ -126,14 +124,19 @@ void TReportForm::FontAreasChange() {
   ApplyFonts();
 }
 
+void TReportForm::RequireSource(ReportSource source) {
+  if (MayReportOn(Context(), source)) return;
+  const Msg refused = Msg::ReportSourceClosed;
+  throw Refusal(refused, Context().GetLangMessage(refused).arg(chooser_->SourceName(source)));
+}
+
 void TReportForm::FileComboChange() {
-  if (chooser_->PickedSource() == ReportSource::Contacts) {
-    try {
-      RequireReadableContactsRights();
-    } catch (const Error&) {
-      chooser_->Replace([](ReportDefinition&) {});  // which shows the source in use again
-      throw;
-    }
+  try {
+    RequireSource(chooser_->PickedSource());
+    if (chooser_->PickedSource() == ReportSource::Contacts) RequireReadableContactsRights();
+  } catch (const Error&) {
+    chooser_->Replace([](ReportDefinition&) {});  // which shows the source in use again
+    throw;
   }
   ReportQuery.Close();
   ColumnWidths.clear();

@@ -36,6 +36,8 @@ class TReportForm : public TChildForm {
   void SetFirstHeaderLine(const QString& line);
   void EnableCommands();
   void FileComboChange();
+  // Refuses a source whose rows come from an application that the user may not open.
+  void RequireSource(ReportSource source);
   // Throws when another user's rights on his contacts cannot be read.
   void RequireReadableContactsRights();
   void FontAreasChange();

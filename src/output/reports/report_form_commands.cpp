@@ -126,8 +126,14 @@ void TReportForm::LoadReportClick() {
   const std::optional<Path> file = AskFileToOpen(this, ReportFileQuestion(*this, "LoadReport"));
   if (!file) return;
   const Hourglass busy;
+  SavedReportFile saved;
   try {
-    const SavedReportFile saved = SavedReportFile::Read(*file);
+    saved = SavedReportFile::Read(*file);
+  } catch (const Error& cause) {
+    Context().Refuse(Msg::ReportNotLoaded, QString("\n\n") + cause.what());
+  }
+  RequireSource(saved.source);
+  try {
     if (saved.source == ReportSource::Contacts) RequireReadableContactsRights();
     ReportQuery.Close();
     fonts_ = saved.fonts;

@@ -95,28 +95,50 @@ void ReportPages::UseFont(QPainter& painter, FontArea area) const {
   painter.setPen(PrintedColor(color));
 }
 
+int ReportPages::RightEdge() const { return paper_.size.width() - RightMargin - origin_.x(); }
+
+// Text draws within [left, right) and never past the right margin.
+void ReportPages::DrawClipped(QPainter& painter, int left, int right, QPoint at,
+                              const QString& text) const {
+  right = std::min(right, RightEdge());
+  if (right <= left) return;
+  painter.save();
+  painter.setClipRect(QRect(origin_.x() + left, 0, right - left, paper_.size.height()));
+  painter.drawText(origin_ + at, text);
+  painter.restore();
+}
+
 void ReportPages::PrintCells(QPainter& painter, const ColumnSet& columns, FontArea area,
                              int top) const {
   const QFontMetrics metrics = MetricsOf(area);
   const int reserve = medium_ == Medium::Printer ? 2 : 3;
   for (const auto& [field, left, width] : columns) {
     const QString text = area == TitleFont ? field->DisplayLabel() : OnOneLine(field->AsString());
-    painter.drawText(origin_ + QPoint(left, top + metrics.ascent()),
-                     Trim(metrics, text, width, reserve));
+    DrawClipped(painter, left, left + width, QPoint(left, top + metrics.ascent()),
+                Trim(metrics, text, width, reserve));
   }
 }
 
-// The last line is centred on `middle`.
+// The last line is centred on `middle`. A tab parts a line: its first part begins at the left
+// margin, its last ends at the right one, and those between are centred, on any paper.
 void ReportPages::PrintLines(QPainter& painter, const QStringList& lines, FontArea area, int middle,
                              int page) const {
   UseFont(painter, area);
   const QFontMetrics metrics = MetricsOf(area);
   const int height = metrics.height();
+  const int right = RightEdge();
   int top = middle - height / 2 - static_cast<int>(lines.size() - 1) * height;
   for (const QString& line : lines) {
-    painter.drawText(origin_ + QPoint(LeftMargin, top + metrics.ascent()),
-                     ReplaceFirst(ReplaceFirst(line, "&P", QString::number(page)), "&D",
-                                  FormatDate(content_.today)));
+    const QStringList parts = ReplaceFirst(ReplaceFirst(line, "&P", QString::number(page)), "&D",
+                                           FormatDate(content_.today))
+                                  .split('\t');
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+      const int width = metrics.horizontalAdvance(parts[i]);
+      int left = (LeftMargin + right - width) / 2;
+      if (i == 0) left = LeftMargin;
+      if (i > 0 && i + 1 == parts.size()) left = std::max(right - width, LeftMargin);
+      DrawClipped(painter, LeftMargin, right, QPoint(left, top + metrics.ascent()), parts[i]);
+    }
     top += height;
   }
 }

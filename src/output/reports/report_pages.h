@@ -42,6 +42,8 @@ class ReportPages : public PagePainter {
   const ColumnSet& SetOf(int page) const { return ColumnSets.at((page - 1) / PagesPerSet); }
   QFontMetrics MetricsOf(FontArea area) const;
   void UseFont(QPainter& painter, FontArea area) const;
+  int RightEdge() const;
+  void DrawClipped(QPainter& painter, int left, int right, QPoint at, const QString& text) const;
   void PrintCells(QPainter& painter, const ColumnSet& columns, FontArea area, int top) const;
   void PrintLines(QPainter& painter, const QStringList& lines, FontArea area, int middle,
                   int page) const;

@@ -169,6 +169,24 @@ TEST_F(MailTest, ASendThatFailsWritesNoCopyAndKeepsTheText) {
   EXPECT_EQ(ComposeNotification(nullptr, admin, AppPTM, 999, {}, {}, {}), 0);
 }
 
+// Before anybody is chosen, the lists of recipients still show when the keyboard is on them.
+TEST_F(MailTest, TheEmptyListsOfRecipientsShowTheFocus) {
+  ExpectDialog("ReadMailForm", [&](QDialog& reader) {
+    ExpectDialog("SendMailForm", [&](QDialog& dialog) {
+      for (const char* name : {"UserListBoxTo", "UserListBoxCC"}) {
+        auto& list = Find<QListWidget>(dialog, name);
+        ASSERT_EQ(list.count(), 0);
+        EXPECT_GE(PixelsLitByFocus(list), list.width() + list.height()) << name;
+        TakePicture(dialog, QString("focus-") + name);
+      }
+      Click(dialog, "Forget");
+    });
+    Click(reader, "SendBtn");
+    Click(reader, "ExitBtn");
+  });
+  Click(Start(), "MailButton");
+}
+
 TEST_F(MailTest, TheNotifierRefreshesTheReaderAndASenderWhoHasLeftShowsBlank) {
   sample::FillMail(admin, 120);
   ExpectDialog("ReadMailForm", [&](QDialog& reader) {

@@ -188,6 +188,42 @@ TEST_F(ImportExportFormTest, AGreekImportMarksOnlyWordsWithUndecidedLetters) {
   EXPECT_EQ(stamps, QStringList({"KAI||?", "ΑΘΗΝΑ|210 7654321|ADMIN", "ΠΑΤΡΑ|26100-12|ADMIN"}));
 }
 
+// A spreadsheet writes UTF-8, with its mark or without; the DOS check cannot make it DOS text.
+TEST_F(ImportExportFormTest, AUtf8FileIsStoredInTheCodePageAndItsLossesAreCounted) {
+  const std::string mark = "\xEF\xBB\xBF";
+  const struct {
+    std::string bytes;
+    bool dos;
+    QStringList titles, names;
+    QString ending;
+  } cases[] = {
+      {mark + "Επωνυμία,Τηλ\r\nΦοίνιξ Τρόφιμα,1\r\nCafé Ωμέγα ☕,2\r\nΑΘΗΝΑ,3\r\nZoë,4\r\n",
+       false,
+       {"Επωνυμία", "Τηλ"},
+       {"CAF ΩΜΕΓΑ", "ZO", "ΑΘΗΝΑ", "ΦΟΙΝΙΞ ΤΡΟΦΙΜΑ"},
+       "4\n\n" + admin.GetLangMessage(Msg::ImportLostCharacters).arg(2)},
+      {"Name,Tel\r\nΔέλτα ΑΕ,1\r\n", true, {"Name", "Tel"}, {"ΔΕΛΤΑ ΑΕ"}, "1"},
+      // The code page's own bytes are not UTF-8.
+      {ToStored("Name,Tel\r\nΘήτα ΕΠΕ,1\r\n"), false, {"Name", "Tel"}, {"ΘΗΤΑ ΕΠΕ"}, "1"},
+  };
+  for (const auto& [bytes, dos, titles, names, ending] : cases) {
+    ReplaceFile(file, bytes);
+    InImportDialog(admin, [&](QDialog& form) {
+      if (dos) Click(form, "DosCheck");
+      ChooseFile(form);
+      EXPECT_EQ(ItemsOf(form, "FieldsList"), titles);
+      Pair(form, 0, 0);
+      GoWithoutBackup(form, Msg::ExchangeDone, ending);
+    });
+    QStringList stored;
+    for (const Record& row : RowsOf(admin.Companies(), "C_NAME1")) {
+      if (!row["C_NAME"].AsString().isEmpty()) stored << row["C_NAME"].AsString();
+    }
+    EXPECT_THAT(stored, testing::IsSupersetOf(names)) << bytes;
+  }
+  EXPECT_EQ(Companies(), 6);
+}
+
 TEST_F(ImportExportFormTest, AColleagueFillsHisDialListFromATable) {
   const auto table = CreateOutput(file, {FileKind::Paradox},
                                   {{"Name", FieldType::Text, 60}, {"Paid", FieldType::Logical, 1}});

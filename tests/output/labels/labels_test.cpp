@@ -1,3 +1,5 @@
+#include <QComboBox>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -88,13 +90,7 @@ TEST_F(LabelsTest, EveryLabelMeetsItsSticker) {
           Click(setup, "CancelBtn");
         });
         Click(preview, "PrintSetupBtn");
-        ExpectStockDialog("QPrintDialog", [&](QDialog& question) {
-          QPrinter& printer = *static_cast<QPrintDialog&>(question).printer();
-          printer.setOutputFileName(FromPath(pdf));
-          printer.setPageSize(QPageSize(QPageSize::A4));
-          printer.setPageMargins({6, 4, 6, 4}, QPageLayout::Millimeter);  // what it cannot reach
-          question.done(QDialog::Accepted);
-        });
+        ExpectPrinting(pdf, {.unprintable = {6, 4, 6, 4}});  // what it cannot reach
         Click(preview, "PrintBtn");
         preview.close();
       });
@@ -195,23 +191,127 @@ TEST_F(LabelsTest, ARefusedPlacementLeavesTheLabelToTheMouse) {
   });
 }
 
-// The strip is not fed on between pages of labels: they follow each other on one printer page.
-TEST_F(LabelsTest, AContinuousStripIsOnePageWithItsTopMarginOnce) {
-  AddSheet("STRIP", {{"LB_TOP", 1.25}, {"LB_CONTIN", true}});
-  Design(ReportOf(5), [&](QDialog& dialog, LabelPanel&) {
+// Each page of labels is a printer page of its own length, the first longer by the strip's top
+// margin, so the labels follow each other evenly down the strip, each once, on the paper's width.
+TEST_F(LabelsTest, AContinuousStripIsCutIntoPagesOfLabelsOnThePaperChosen) {
+  AddSheet("STRIP", {{"LB_TOP", 1.25}, {"LB_DOWN", 10}, {"LB_CONTIN", true}});
+  constexpr int kLabels = 3000, kDown = 10;
+  Design(ReportOf(kLabels), [&](QDialog& dialog, LabelPanel&) {
     Fill(dialog, "LabelLookupCombo", "strip\n");
     Place(dialog, "company.C_NAME", {1, 1});
-    ExpectBlueFont();
-    Click(dialog, "FontBtn");
+    ExpectDialog("LabelPreviewForm", [&](QDialog& preview) {
+      const auto& page = Find<QWidget>(preview, "PaintBox");
+      const auto shape = [&] { return static_cast<double>(page.width()) / page.height(); };
+      ExpectDialog("PrinterSetupForm", [](QDialog& setup) {
+        auto& papers = Find<QComboBox>(setup, "PaperCombo");
+        ChooseItem(setup, "PaperCombo", papers.findText(QPageSize(QPageSize::A5).name()));
+        Click(setup, "OkBtn");
+      });
+      Click(preview, "PrintSetupBtn");
+      EXPECT_NEAR(shape(), 148 / (11.25 * 25.4), 0.02) << "the first page";
+      TakePicture(preview, "label-strip-preview");
+      ExpectPrinting(pdf, {.paper = {}});
+      Click(preview, "PrintBtn");
+      Click(preview, "NextBtn");
+      EXPECT_NEAR(shape(), 148 / (10 * 25.4), 0.02) << "a later page, after printing";
+      ExpectDialog("PrinterSetupForm", [](QDialog& setup) {
+        EXPECT_EQ(TextOf(setup, "PaperCombo"), QPageSize(QPageSize::A5).name());
+        Click(setup, "CancelBtn");
+      });
+      Click(preview, "PrintSetupBtn");
+      preview.close();
+    });
+    Click(dialog, "PreviewBtn");
+  });
+
+  QProcess info;
+  info.start("pdfinfo", {"-f", "1", "-l", "2", FromPath(pdf)});
+  ASSERT_TRUE(info.waitForFinished(60'000));
+  const std::string pages = info.readAllStandardOutput().toStdString();
+  EXPECT_THAT(pages, testing::ContainsRegex("Pages: +300\n"));
+  EXPECT_THAT(pages, testing::ContainsRegex("Page +1 size: +420 x 810 pts"));
+  EXPECT_THAT(pages, testing::ContainsRegex("Page +2 size: +420 x 720 pts"));
+
+  QProcess words;
+  words.start("pdftotext", {"-bbox", FromPath(pdf), "-"});
+  ASSERT_TRUE(words.waitForFinished(120'000));
+  const QString boxes = words.readAllStandardOutput();
+  std::map<int, int> seen;
+  int page = 0, misplaced = 0;
+  static const QRegularExpression kTag(
+      "<page |<word xMin=\"[-\\d.]+\" yMin=\"([-\\d.]+)\"[^>]*>FIRM(\\d+)<");
+  for (const QRegularExpressionMatch& tag : kTag.globalMatch(boxes)) {
+    if (tag.captured(0) == "<page ") {
+      ++page;
+      continue;
+    }
+    const int label = tag.captured(2).toInt();
+    ++seen[label];
+    const int line = (label - 1) % kDown;
+    const double top = (page == 1 ? 1.25 : 0) + line;  // in inches, the label's
+    const double y = tag.captured(1).toDouble() / 72;
+    if (page != (label - 1) / kDown + 1 || y < top - 0.02 || y > top + 0.5) ++misplaced;
+  }
+  EXPECT_EQ(page, 300);
+  EXPECT_EQ(seen.size(), kLabels);
+  EXPECT_EQ(std::ranges::count_if(seen, [](const auto& label) { return label.second != 1; }), 0);
+  EXPECT_EQ(misplaced, 0);
+}
+
+// A smaller label brings in what lay outside it, as a move would, and each label prints only its
+// own items, within itself.
+TEST_F(LabelsTest, ASmallerLabelBringsItsItemsInsideAndNothingPrintsOutsideItsLabel) {
+  AddSheet("SHORT", {{"LB_WIDTH", 5}});
+  AddSheet("NARROW", {{"LB_WIDTH", 1.5}, {"LB_LEFT", 0.5}});
+  const QString today = FormatDate(admin.Today());
+  Design(ReportOf(3), [&](QDialog& dialog, LabelPanel& panel) {
+    Fill(dialog, "LabelLookupCombo", "a4 2x7\n");
+    Place(dialog, "company.C_NAME", {2, 2});
+    Choose(dialog, "InsertDate");
+    Click(panel, QPoint(2, panel.height() - 2));
+    const QRect low = panel.Layout().LabelItems.at(1).box;
+    ASSERT_GT(low.bottom(), 96) << "below the shorter label";
+    Fill(dialog, "LabelLookupCombo", "short\n");
+    const QRect inside = panel.Layout().LabelItems.at(1).box;
+    EXPECT_EQ(inside.left(), low.left());
+    EXPECT_EQ(inside.bottom(), panel.height() - 1) << "at the edge";
+    TakePicture(dialog, "label-design-short");
     Print(dialog);
   });
-  EXPECT_TRUE(HasBlue(pdf, 1));
-  EXPECT_EQ(PagesOf(pdf).size(), 1);
-  for (int label = 0; label < 5; ++label) {
-    const auto [page, corner] = PlaceOfWord(pdf, QString("FIRM%1").arg(label + 1));
-    EXPECT_EQ(page, 1) << label;
-    EXPECT_NEAR(corner.y(), (1.25 + label) * 25.4, 0.3) << label;
+  QProcess reader;
+  reader.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", FromPath(pdf), "-"});
+  reader.waitForFinished(60'000);
+  const QString boxes = reader.readAllStandardOutput();
+  for (int label = 1; label <= 2; ++label) {
+    int dates_on_label = 0;
+    static const QRegularExpression kWord("yMin=\"([-\\d.]+)\"[^>]*>([^<]+)<");
+    for (const QRegularExpressionMatch& word : kWord.globalMatch(boxes)) {
+      const double y = word.captured(1).toDouble() / 72;
+      if (word.captured(2) == today && y > label - 1 - 0.05 && y < label) ++dates_on_label;
+    }
+    EXPECT_EQ(dates_on_label, 1) << label;
   }
+
+  Design(ReportOf(0), [&](QDialog& dialog, LabelPanel& panel) {
+    Fill(dialog, "LabelLookupCombo", "narrow\n");
+    Choose(dialog, "InsertText");
+    Click(panel, QPoint(2, 2));
+    Type("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW\n");
+    ASSERT_GT(panel.Layout().LabelItems.at(0).box.width(), panel.width()) << "wider than it";
+    Print(dialog);
+  });
+  QProcess renderer;
+  renderer.start("pdftoppm", {"-f", "1", "-l", "1", "-r", "72", "-gray", "-png", FromPath(pdf)});
+  ASSERT_TRUE(renderer.waitForFinished(60'000));
+  const QImage page = QImage::fromData(renderer.readAllStandardOutput(), "PNG");
+  int outside = 0, inside = 0;
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      if (qGray(page.pixel(x, y)) < 128) ++(x > (0.5 + 1.5) * 72 + 1 ? outside : inside);
+    }
+  }
+  EXPECT_GT(inside, 0);
+  EXPECT_EQ(outside, 0);
 }
 
 TEST_F(LabelsTest, ItemsStayOnTheLabelAndInSightAndValuesAreCutToTheirBoxes) {

@@ -2,13 +2,14 @@
 
 #include <QColorDialog>
 #include <QFontDialog>
-#include <QPrintDialog>
 #include <QProcess>
 #include <QRegularExpression>
 
 #include "core/text_file.h"
 #include "dataset/text.h"
 #include "harness/window_fixture.h"
+#include "output/printing/print_form.h"
+#include "output/printing/printer.h"
 #include "output/reports/description.h"
 #include "output/reports/report_form.h"
 
@@ -141,19 +142,41 @@ class ReportWindowTest : public WindowTest {
     });
   }
 
-  // Answers the print dialog with a file and a range of pages, in such a way that no real printer
-  // is ever chosen.
-  // `unprintable` is in millimetres, and without it the printer keeps its own.
-  void ExpectPrinting(const Path& pdf, int from = 0, int to = 0, QMarginsF unprintable = {}) {
-    ExpectStockDialog("QPrintDialog", [=](QDialog& dialog) {
-      QPrinter& printer = *static_cast<QPrintDialog&>(dialog).printer();
-      printer.setOutputFileName(FromPath(pdf));
-      printer.setPageSize(QPageSize(QPageSize::A4));
-      if (!unprintable.isNull()) printer.setPageMargins(unprintable, QPageLayout::Millimeter);
-      printer.setPrintRange(from > 0 ? QPrinter::PageRange : QPrinter::AllPages);
-      printer.setFromTo(from, to);
-      dialog.done(QDialog::Accepted);
+  struct PrintAnswer {
+    int from = 0, to = 0;  // 0: all pages
+    int copies = 1;
+    bool collate = true;
+    bool last_page_first = false;
+    // Set on the printer as Printer Setup would; nothing keeps the paper chosen.
+    std::optional<QPageSize> paper = QPageSize(QPageSize::A4);
+    QMarginsF unprintable;  // in millimetres; without it the printer keeps its own
+  };
+
+  // Answers the print dialog with a PDF file, in such a way that no real printer is ever chosen.
+  void ExpectPrinting(const Path& pdf, PrintAnswer answer) {
+    ExpectDialog("PrintForm", [=](QDialog& dialog) {
+      TPrinter& printer = static_cast<TPrintForm&>(dialog).Printer();
+      if (answer.paper) printer.setPageSize(*answer.paper);
+      if (!answer.unprintable.isNull())
+        printer.setPageMargins(answer.unprintable, QPageLayout::Millimeter);
+      if (Find(dialog, "FileEdit").isVisible()) {
+        Fill(dialog, "FileEdit", FromPath(pdf));
+      } else {
+        printer.setOutputFileName(FromPath(pdf));
+      }
+      if (answer.from > 0) {
+        ChooseItem(dialog, "RangeGroup", 1);
+        Fill(dialog, "FromEdit", QString::number(answer.from));
+        Fill(dialog, "ToEdit", QString::number(answer.to));
+      }
+      if (answer.copies != 1) Fill(dialog, "CopiesEdit", QString::number(answer.copies));
+      if (!answer.collate) Click(dialog, "CollateCheck");
+      if (answer.last_page_first) ChooseItem(dialog, "OrderGroup", 1);
+      Click(dialog, "OkBtn");
     });
+  }
+  void ExpectPrinting(const Path& pdf, int from = 0, int to = 0, QMarginsF unprintable = {}) {
+    ExpectPrinting(pdf, {.from = from, .to = to, .unprintable = unprintable});
   }
 };
 

@@ -212,6 +212,41 @@ TEST_F(ReportFormTest, TheGridShowsTheColoursOfItsTitlesAndRows) {
   EXPECT_FALSE(shows(grid.CellRect(0, 1), blue));
 }
 
+// OK without a change changes nothing, and an italic text leaves the titles upright, in the window
+// as on the page.
+TEST_F(ReportFormTest, TheFontDialogOpensOnTheFontInEffectAndEachAreaKeepsItsOwn) {
+  TReportForm& form = OpenReport(Companies, {"company.C_NAME"});
+  RunAndRead(form);
+  auto& grid = Find<TKVDBGrid>(form, "QueryList");
+  for (const int area : {0, 1, 2, 3}) {
+    ExpectStockDialog("QFontDialog", [area](QDialog& dialog) {
+      const QFont shown = static_cast<QFontDialog&>(dialog).currentFont();
+      EXPECT_FALSE(shown.italic()) << area;
+      EXPECT_EQ(shown.bold(), area < 2) << area;
+      dialog.accept();
+    });
+    ChooseItem(form, "FontAreas", area);
+  }
+  const auto upright = [](const QFont& font) { return !font.italic(); };
+  EXPECT_TRUE(upright(grid.font()));
+  EXPECT_TRUE(upright(Find<QWidget>(form, "Header").font()));
+  EXPECT_TRUE(upright(Find<QWidget>(form, "Footer").font()));
+
+  ExpectStockDialog("QFontDialog", [](QDialog& dialog) {
+    auto& fonts = static_cast<QFontDialog&>(dialog);
+    QFont italic = fonts.currentFont();
+    italic.setItalic(true);
+    italic.setStyleName({});
+    fonts.setCurrentFont(italic);
+    dialog.accept();
+  });
+  ChooseItem(form, "FontAreas", 2);
+  EXPECT_TRUE(grid.font().italic());
+  // As the painter takes it, with what it does not set from the grid's own font.
+  EXPECT_TRUE(upright(grid.TitleFont().resolve(grid.font())));
+  EXPECT_TRUE(grid.TitleFont().bold());
+}
+
 TEST_F(ReportFormTest, ASavedReportComesBackAsItWas) {
   TReportForm& form = OpenReport(Companies, {"company.C_ADDRESS2", "company.C_ADDRESS",
                                              "company.C_NAME", "country.COUNTRY_NM"});

@@ -1,4 +1,6 @@
 #include <QDoubleSpinBox>
+#include <QFontDialog>
+#include <QProcess>
 #include <QScopeGuard>
 
 #include "controls/radio_group.h"
@@ -217,6 +219,104 @@ TEST_F(ReportPrintingTest, ThePreviewTurnsPagesAndItsHandlesMoveMarginsAndColumn
   EXPECT_EQ(PagesOf(pdf).size(), 3);
 }
 
+// Whether poppler draws anything dark on the page to the right of `x`, in points.
+bool InkRightOf(const Path& pdf, int page, double x) {
+  QProcess renderer;
+  renderer.start("pdftoppm", {"-f", QString::number(page), "-l", QString::number(page), "-r", "72",
+                              "-gray", "-png", FromPath(pdf)});
+  if (!renderer.waitForFinished(60'000) || renderer.exitCode() != 0) throw Error("pdftoppm failed");
+  const QImage image = QImage::fromData(renderer.readAllStandardOutput(), "PNG");
+  for (int y = 0; y < image.height(); ++y) {
+    for (int dot = static_cast<int>(std::ceil(x)); dot < image.width(); ++dot) {
+      if (qGray(image.pixel(dot, y)) < 128) return true;
+    }
+  }
+  return false;
+}
+
+// The dialog offers what printing honours: the range, the copies, collated or not, and the order.
+TEST_F(ReportPrintingTest, PrintPrintsTheRangeTheCopiesAndTheOrderChosen) {
+  TReportForm& form = RunReport();
+  ExpectPrinting(pdf);
+  Choose(form, "PrintButton");
+  const QStringList one = PagesOf(pdf);
+  ASSERT_EQ(one.size(), 6);
+  const struct {
+    PrintAnswer answer;
+    std::vector<int> pages;
+  } cases[] = {
+      {{.copies = 3}, {1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6}},
+      {{.from = 2, .to = 3, .copies = 2, .collate = false}, {2, 2, 3, 3}},
+      {{.from = 2, .to = 3, .copies = 2, .last_page_first = true}, {3, 2, 3, 2}},
+      {{.from = 5, .to = 40, .last_page_first = true}, {6, 5}},
+  };
+  for (const auto& [answer, pages] : cases) {
+    ExpectPrinting(pdf, answer);
+    Choose(form, "PrintButton");
+    QStringList wanted;
+    for (const int page : pages) wanted << one[page - 1];
+    EXPECT_EQ(PagesOf(pdf), wanted) << answer.copies << ' ' << answer.from;
+  }
+
+  ExpectDialog("PrintForm", [&](QDialog& dialog) {
+    TakePicture(dialog, "print");
+    EXPECT_FALSE(Find<QWidget>(dialog, "CollateCheck").isEnabled()) << "for one copy";
+    EXPECT_EQ(TextOf(dialog, "ToEdit"), "6") << "the whole report is offered";
+    Fill(dialog, "FileEdit", "");
+    ExpectMessage(Msg::PdfFileNeeded);
+    Click(dialog, "OkBtn");
+    Fill(dialog, "FileEdit", FromPath(pdf));
+    Fill(dialog, "FromEdit", "4");
+    Fill(dialog, "ToEdit", "3");
+    EXPECT_EQ(Find<TRadioGroup>(dialog, "RangeGroup").ItemIndex(), 1) << "a page typed chooses it";
+    ExpectMessage(Msg::PageRangeBackwards);
+    Click(dialog, "OkBtn");
+    Click(dialog, "CancelBtn");
+  });
+  QFile::remove(FromPath(pdf));
+  Choose(form, "PrintButton");
+  EXPECT_FALSE(Exists(pdf)) << "nothing is printed after Cancel";
+}
+
+// The footer's page number stands at the right margin on any paper, and no text passes a margin.
+TEST_F(ReportPrintingTest, TheFooterAndTheColumnsKeepWithinThePrintableWidth) {
+  AddCompany("WIDE WORLD WHOLESALE WAREHOUSES");
+  TReportForm& form = RunReport();
+  ExpectDialog("PrinterSetupForm", [&](QDialog& printer) {
+    auto& papers = Find<QComboBox>(printer, "PaperCombo");
+    ChooseItem(printer, "PaperCombo", papers.findText(QPageSize(QPageSize::A5).name()));
+    Click(printer, "OkBtn");
+  });
+  Choose(form, "PrintSetupButton");
+  ExpectPrinting(pdf, {.paper = {}});
+  Choose(form, "PrintButton");
+  const QStringList pages = PagesOf(pdf);
+  ASSERT_GT(pages.size(), 2);
+  const QString page_word = admin.GetLangMessage(Msg::FooterPage);
+  for (int page = 2; page <= pages.size(); ++page) {
+    EXPECT_THAT(pages[page - 1], Holds(page_word + ' ' + QString::number(page))) << page;
+  }
+  const auto [footer_page, footer_corner] = PlaceOfWord(pdf, page_word);
+  EXPECT_GT(footer_corner.x(), 148 / 2) << "at the right, on page " << footer_page;
+
+  ExpectStockDialog("QFontDialog", [](QDialog& dialog) {
+    auto& fonts = static_cast<QFontDialog&>(dialog);
+    QFont large = fonts.currentFont();
+    large.setPointSize(20);
+    large.setBold(true);
+    fonts.setCurrentFont(large);
+    dialog.accept();
+  });
+  ChooseItem(form, "FontAreas", 2);
+  SetUpPage(form, [](QDialog& setup) { Fill(setup, "Right", "5\t"); });
+  ExpectPrinting(pdf);
+  Choose(form, "PrintButton");
+  const double margin_line = (kPaperInches - 5) * 72;
+  EXPECT_TRUE(InkRightOf(pdf, 1, margin_line - 36)) << "the columns print up to the margin";
+  for (int page = 1; page <= PagesOf(pdf).size(); ++page)
+    EXPECT_FALSE(InkRightOf(pdf, page, margin_line + 1)) << page;
+}
+
 // What printing takes from the printer, and nothing else: the margins are the page setup's.
 TEST_F(ReportPrintingTest, PrinterSetupChoosesThePaperAndTheOrientationThatArePrinted) {
   TReportForm& form = RunReport();
@@ -248,10 +348,7 @@ TEST_F(ReportPrintingTest, PrinterSetupChoosesThePaperAndTheOrientationThatArePr
   SetUpPage(form, [](QDialog& setup) {
     EXPECT_EQ(Find<TRadioGroup>(setup, "POrientation").ItemIndex(), 1);
   });
-  ExpectStockDialog("QPrintDialog", [&](QDialog& dialog) {
-    static_cast<QPrintDialog&>(dialog).printer()->setOutputFileName(FromPath(pdf));
-    dialog.done(QDialog::Accepted);
-  });
+  ExpectPrinting(pdf, {.paper = {}});
   Choose(form, "PrintButton");
   QProcess info;
   info.start("pdfinfo", {FromPath(pdf)});
