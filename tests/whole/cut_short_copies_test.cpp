@@ -36,7 +36,8 @@ void CopyFolder(const Path& from, const Path& to) {
 using CopyOf = std::function<TableCopies(AppContext& user)>;
 
 struct Tally {
-  int old_untold = 0, undone = 0, finished = 0, new_untold = 0, mixes = 0, wrongly_told = 0;
+  int old_untold = 0, undone = 0, finished = 0, mixes = 0, wrongly_told = 0;
+  int new_untold = 0;  // the copy had ended before the kill
 };
 
 TEST(CutShortCopies, EachKillLeavesTheWholeOldStateOrTheWholeNewAndSaysWhich) {
@@ -80,12 +81,15 @@ TEST(CutShortCopies, EachKillLeavesTheWholeOldStateOrTheWholeNewAndSaysWhich) {
               }).Wait(),
               0)
         << name;
-    const auto lasts = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - began);
+    auto lasts = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - began);
     const Files after = EveryFileIn(office.Root());
     ASSERT_NE(after, before) << name;
 
+    // Only a kill that comes before the copy has ended counts; after one that came too late the
+    // moments are drawn from a shorter time.
     Tally tally;
-    for (int kill = 0; kill < kills; ++kill) {
+    int tries = 0;
+    for (int kill = 0; kill < kills && tries < 4 * kills; ++tries) {
       CopyFolder(start, office.Root());
       {
         ChildProcess desk([&] {
@@ -98,12 +102,18 @@ TEST(CutShortCopies, EachKillLeavesTheWholeOldStateOrTheWholeNewAndSaysWhich) {
       const std::vector<Msg> told = next.CopiesCutShort;
       RemoveAbandonedDrafts(next);
       const Files now = EveryFileIn(office.Root());
+      if (now == after && told.empty()) {
+        ++tally.new_untold;
+        lasts = lasts * 9 / 10;
+        continue;
+      }
+      ++kill;
       if (now == before) {
         tally.wrongly_told += !told.empty() && told != std::vector{undone};
         (told.empty() ? tally.old_untold : tally.undone) += 1;
       } else if (now == after) {
-        tally.wrongly_told += !told.empty() && told != std::vector{finished};
-        (told.empty() ? tally.new_untold : tally.finished) += 1;
+        tally.wrongly_told += told != std::vector{finished};
+        ++tally.finished;
       } else {
         ++tally.mixes;
         ADD_FAILURE() << name << " left a mix at kill " << kill;
@@ -111,9 +121,11 @@ TEST(CutShortCopies, EachKillLeavesTheWholeOldStateOrTheWholeNewAndSaysWhich) {
     }
     EXPECT_EQ(tally.mixes, 0) << name;
     EXPECT_EQ(tally.wrongly_told, 0) << name;
-    std::cout << name << ", " << kills << " kills in " << lasts.count() / 1000 << " ms: old untold "
+    EXPECT_EQ(tally.old_untold + tally.undone + tally.finished + tally.mixes, kills) << name;
+    std::cout << name << ", " << kills << " kills in " << tries << " tries: old untold "
               << tally.old_untold << ", undone " << tally.undone << ", finished " << tally.finished
-              << ", new untold " << tally.new_untold << ", mixes " << tally.mixes << '\n';
+              << ", ended before the kill " << tally.new_untold << ", mixes " << tally.mixes
+              << '\n';
   }
 }
 
