@@ -133,10 +133,15 @@ void TDBUtilsForm::RepairBtnClick() {
 }
 
 void TDBUtilsForm::BackupBtnClick() {
-  if (!ChosenNames().isEmpty()) Copy(BackupOf(ChosenFolder(), ChosenNames()), Msg::BackupProgress);
+  if (!ChosenNames().isEmpty() &&
+      Copy(BackupOf(ChosenFolder(), ChosenNames()), Msg::BackupProgress)) {
+    Inform(Msg::OperationCompleted);
+  }
 }
 
-void TDBUtilsForm::BackupAllBtnClick() { Copy(BackupOfAll(Context()), Msg::BackupProgress); }
+void TDBUtilsForm::BackupAllBtnClick() {
+  if (Copy(BackupOfAll(Context()), Msg::BackupProgress)) Inform(Msg::OperationCompleted);
+}
 
 void TDBUtilsForm::RestoreBtnClick() {
   TRestoreForm(this, Context()).ShowModal();
@@ -144,9 +149,12 @@ void TDBUtilsForm::RestoreBtnClick() {
 }
 
 void TDBUtilsForm::RestoreAllBtnClick() {
+  FinishCopiesCutShort();
   const TableCopies copies = RestoreOfAll(Context());
   if (copies.FileCount() == 0) Context().Refuse(Msg::NoBackup);
-  if (Confirm(Msg::ConfirmRestore) && Copy(copies, Msg::BackupProgress)) DirectoryChange();
+  if (!Confirm(Msg::ConfirmRestore) || !Copy(copies, Msg::BackupProgress)) return;
+  DirectoryChange();
+  Inform(Msg::OperationCompleted);
 }
 
 }  // namespace vantorel

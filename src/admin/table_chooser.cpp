@@ -1,5 +1,6 @@
 #include "admin/table_chooser.h"
 
+#include "admin/backup.h"
 #include "controls/progress_form.h"
 
 namespace vantorel {
@@ -18,6 +19,7 @@ TTableChooser::TTableChooser(QWidget* parent, AppContext& context, const QString
 }
 
 void TTableChooser::FormShow() {
+  FinishCopiesCutShort();
   ModeGroup->setEnabled(MayWorkOnAllFolders());
   ModeGroup->SetItemIndex(MayWorkOnAllFolders() ? kShared : kPrivate);
 }
@@ -32,18 +34,29 @@ WorkFolder TTableChooser::ModeFolder() const {
 
 void TTableChooser::LoadFiles(const WorkFolder& folder) {
   FileList->clear();
-  FileList->addItems(folder.Names());
+  for (const QString& name : folder.Names()) {
+    auto* item = new QListWidgetItem(name, FileList);
+    item->setData(Qt::UserRole, name);
+  }
 }
 
 QStringList TTableChooser::ChosenNames() const {
   QStringList names;
   for (int row = 0; row < FileList->count(); ++row) {
-    if (FileList->item(row)->isSelected()) names << FileList->item(row)->text();
+    if (FileList->item(row)->isSelected())
+      names << FileList->item(row)->data(Qt::UserRole).toString();
   }
   return names;
 }
 
+void TTableChooser::FinishCopiesCutShort() {
+  std::ranges::copy(FinishInterruptedCopies(Context().Folders.CommonDataDir),
+                    std::back_inserter(Context().CopiesCutShort));
+  TellCopiesCutShort(*this);
+}
+
 bool TTableChooser::Copy(const TableCopies& copies, Msg caption) {
+  FinishCopiesCutShort();
   if (!copies.HaveRoom(Context())) {
     Inform(Msg::NotEnoughDiskSpace);
     return false;
@@ -58,6 +71,7 @@ bool TTableChooser::Copy(const TableCopies& copies, Msg caption) {
     progress.SetProgressLabel(file);
     progress.AddProgress(1);
   });
+  TellCopiesCutShort(*this);
   return true;
 }
 

@@ -19,10 +19,13 @@ class TTableChooser : public TDialog {
   bool MayWorkOnAllFolders() const { return Context().User.IsAdmin && !Context().WorkingPrivate(); }
   // The databases of the private or the shared folder, or the common tables.
   WorkFolder ModeFolder() const;
+  // Each item's text may say more than its name, which ChosenNames() gives.
   void LoadFiles(const WorkFolder& folder);
   QStringList ChosenNames() const;
   // False, and the user has been told, when there is no room for the copies.
   bool Copy(const TableCopies& copies, Msg caption);
+  // Finishes or undoes the backups and restores that a crash has cut short, and tells which.
+  void FinishCopiesCutShort();
 
   virtual void ModeGroupClick() = 0;
   void FormShow() override;

@@ -5,6 +5,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "admin/backup.h"
 #include "app/placement.h"
 #include "app/startup_list.h"
 #include "controls/toolkit_texts.h"
@@ -101,8 +102,16 @@ void TMainForm::FormPaint() {
   if (closed_up_) return;
   first_paint_pending_ = false;
   DestroySplash();
+  Guard(this, [this] { TidyOffice(); });
   if (!Guard(this, [this] { OpenStartupWindows(); })) return void(close());
   PostBatchReminders();
+}
+
+void TMainForm::TidyOffice() {
+  std::ranges::copy(FinishInterruptedCopies(Context().Folders.CommonDataDir),
+                    std::back_inserter(Context().CopiesCutShort));
+  RemoveAbandonedDrafts(Context());
+  TellCopiesCutShort(*this);
 }
 
 void TMainForm::OpenStartupWindows() {

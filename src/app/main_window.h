@@ -54,6 +54,8 @@ class TMainForm : public QMainWindow, public TForm, public Shell {
   void ReadAccessRights();
   void FormShow() override;
   void FormPaint();
+  // Finishes or undoes the copies that a crash has cut short, tells which, and removes drafts.
+  void TidyOffice();
   void OpenStartupWindows();
   void DestroySplash() { splash_.reset(); }
   void FileExit() { close(); }

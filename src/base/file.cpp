@@ -155,6 +155,12 @@ void File::Write(uint64_t offset, std::string_view bytes) {
   }
 }
 
+void File::Truncate(uint64_t size) {
+  if (!writable_) Fail("write", path_, EACCES);
+  Announce({FileChange::Kind::Write, path_, size, {}});
+  if (ftruncate(descriptor_, static_cast<off_t>(size)) != 0) Fail("write", path_);
+}
+
 void File::Sync() {
   Announce({FileChange::Kind::Sync, path_});
   if (fdatasync(descriptor_) != 0) Fail("write", path_);

@@ -41,6 +41,8 @@ class File {
   // The file counts as damaged when it ends before `offset + size`.
   std::string Read(uint64_t offset, size_t size) const;
   void Write(uint64_t offset, std::string_view bytes);
+  // Cuts the file short; watchers see it as a write of no bytes at `size`.
+  void Truncate(uint64_t size);
   // Returns when everything written is on the disk.
   void Sync();
   // Takes the permissions and, where allowed, the owner and group of `model`.

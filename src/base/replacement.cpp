@@ -1,5 +1,6 @@
 #include "base/replacement.h"
 
+#include <algorithm>
 #include <random>
 
 #include "base/error.h"
@@ -7,10 +8,16 @@
 namespace vantorel {
 namespace {
 
+// Far from the bytes that tables lock, since a draft becomes a table.
+constexpr uint64_t kDraftLockByte = uint64_t{1} << 44;
+constexpr Patience kDraftPatience = std::chrono::seconds(5);
+
 File CreateDraft(const Path& target) {
   try {
-    return {target.string() + "." + std::to_string(std::random_device{}()) + ".TMP",
-            File::Mode::Create};
+    File draft(target.string() + "." + std::to_string(std::random_device{}()) + ".TMP",
+               File::Mode::Create);
+    HoldDraft(draft);
+    return draft;
   } catch (const Error& error) {
     const std::string_view text = error.what();
     throw Error("Cannot write " + target.string() + std::string(text.substr(text.rfind(':'))),
@@ -32,7 +39,47 @@ void OnDraftOf(const Path& target, const File& draft, Work work) {
   }
 }
 
+bool IsDraftName(const std::string& name) {
+  const size_t extension = name.rfind('.');
+  if (extension == std::string::npos || extension == 0) return false;
+  const std::string kind = name.substr(extension);
+  if (kind != ".TMP" && kind != ".OLD") return false;
+  const size_t number = name.rfind('.', extension - 1);
+  if (number == std::string::npos || number + 1 == extension) return false;
+  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(number) + 1,
+                     name.begin() + static_cast<std::ptrdiff_t>(extension),
+                     [](char c) { return c >= '0' && c <= '9'; });
+}
+
 }  // namespace
+
+void HoldDraft(File& draft) {
+  if (!draft.Lock(kDraftLockByte, LockKind::Exclusive, kDraftPatience))
+    throw Error("Cannot write " + draft.Location().string() + ": another process holds it.");
+}
+
+void ReleaseDraft(File& draft) noexcept { draft.Unlock(kDraftLockByte); }
+
+bool IsAbandoned(File& draft) {
+  return draft.Lock(kDraftLockByte, LockKind::Exclusive, Patience(0));
+}
+
+void RemoveAbandonedDrafts(const Path& folder) {
+  std::vector<Path> drafts;
+  std::error_code missing;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, missing)) {
+    if (entry.is_regular_file(missing) && IsDraftName(entry.path().filename().string()))
+      drafts.push_back(entry.path());
+  }
+  for (const Path& path : drafts) {
+    try {
+      File draft(path, File::Mode::Update);
+      if (draft.IsWritable() && IsAbandoned(draft)) RemoveFile(path);
+    } catch (const Error&) {
+      // Gone meanwhile, or not ours to remove.
+    }
+  }
+}
 
 Replacement::Replacement(const Path& target)
     : target_(Resolve(target)), draft_(CreateDraft(target_)) {
@@ -72,6 +119,7 @@ void Replacement::Flush() {
 void Replacement::Commit() {
   Flush();
   MoveFile(draft_.Location(), target_);
+  ReleaseDraft(draft_);
 }
 
 void ReplaceFile(const Path& target, std::string_view content) {

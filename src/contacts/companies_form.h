@@ -21,6 +21,7 @@ class TCompaniesForm : public TListForm {
   void LinkInsert() override;
   void LinkGoto() override;
   void RefreshTables() override;
+  RecordId LastReservedId() const override { return kNoCompany; }
 
   void CompanyTableAfterInsert();
   void CompanyTableBeforePost();

@@ -85,7 +85,12 @@ void TListForm::Dial() {
   RefreshTables();  // the call may have added a contact
 }
 
-void TListForm::Undelete() { vantorel::UndeleteRecords(*this, MainTable); }
+void TListForm::Undelete() {
+  vantorel::UndeleteRecords(*this, MainTable,
+                            [id = prefix_ + "ID", last = LastReservedId()](const Record& row) {
+                              return !row.Has(id) || row[id].AsInteger() > last;
+                            });
+}
 
 Table& TListForm::List(const std::string& list) const {
   return lists_.try_emplace(list, Context().Resource(list + ".DBF"), list + "_ID").first->second;

@@ -44,7 +44,11 @@ class TListForm : public TChildForm {
   DialInfo CurrentDialInfo();
   virtual void LinkInsert() = 0;
   virtual void LinkGoto() {}
+  // Never offers a reserved row: one deleted by mistake is put back by Repair, and a second live
+  // one would stand for the same thing twice.
   virtual void Undelete();
+  // The reserved rows of the main table have the ids from 0 to this.
+  virtual RecordId LastReservedId() const { return 0; }
   // Reads again what other users may have changed.
   virtual void RefreshTables() { MainTable.Refresh(); }
   // After the main table has begun or ended an edit.

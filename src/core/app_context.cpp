@@ -1,9 +1,13 @@
 #include "core/app_context.h"
 
+#include "core/table_copies.h"
+
 namespace vantorel {
 
 AppContext::AppContext(const Path& base_dir)
-    : Folders(base_dir), Translations(Common("LANGS.DBF")) {}
+    : Folders(base_dir),
+      Translations(Common("LANGS.DBF")),
+      CopiesCutShort(FinishInterruptedCopies(Folders.CommonDataDir)) {}
 
 void AppContext::AssignFiles(DatabaseKind kind) {
   const QString& name = kind == DatabaseKind::Shared ? User.SharedDbName : User.PrivateDbName;

@@ -97,6 +97,10 @@ class AppContext {
     return std::filesystem::space(folder).available;
   };
 
+  // What was done, on opening the office or before a copy, about backups and restores that a
+  // crash had cut short; told to the user and cleared by the main window and the copying dialogs.
+  std::vector<Msg> CopiesCutShort;
+
   NotifierLink Notifier;
   Shell* MainWindow = &no_shell_;
   void ForgetMainWindow() { MainWindow = &no_shell_; }

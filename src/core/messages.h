@@ -242,6 +242,11 @@ enum class Msg {
   PrivatePathInvalid = 507,
   UserFileNotUpdated = 508,  // followed by the reason
   AccessDenied = 509,
+  // Copies cut short, 410 to 429.
+  RestoreFinished = 410,
+  RestoreUndone = 411,
+  BackupFinished = 412,
+  BackupUndone = 413,
   // Import and printing, 450 to 469.
   ImportLostCharacters = 450,  // %1 stands for the number of records
   PdfPrinter = 451,            // the name of the printer that writes a PDF file

@@ -163,7 +163,9 @@ void TableFile::Reload() {
   if (marked && mark->header_size != header.Bytes().size()) {
     ThrowDamaged(Location(), "its records do not begin where its header says");
   }
-  const uint64_t held = header.RecordsIn(file_.Size());
+  const uint64_t size = file_.Size();
+  const uint64_t held = header.RecordsIn(size);
+  untrimmed_ = size != header.OffsetOf(header.RecordCount() + 1) + 1;
   lost_ = 0;
   if (held < header.RecordCount()) {
     // A power cut can leave the count of an unfinished insert without its record.

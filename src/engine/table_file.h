@@ -92,6 +92,7 @@ class TableFile : public std::enable_shared_from_this<TableFile> {
   void RequireSoundWork() const;
   void CommitWork();
   void WriteWork();
+  void TrimBeyondCount(const TableHeader& header);
   void UndoWrites(bool header_written) noexcept;
   void DropWork() noexcept;
   void EndWork() noexcept;
@@ -105,6 +106,7 @@ class TableFile : public std::enable_shared_from_this<TableFile> {
   bool stale_ = true;         // header and index must be read again
   bool interrupted_ = false;  // a crash has left a save half done
   bool packing_ = false;      // a table that has been cut short is taken as it is
+  bool untrimmed_ = false;    // the file does not end with the end byte after the last record
   RecordNumber lost_ = 0;
   uint64_t version_ = 0;
   uint32_t generation_ = 0;

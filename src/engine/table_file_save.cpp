@@ -118,6 +118,7 @@ void TableFile::WriteWork() {
       file_.Write(header_.OffsetOf(number), change.new_record);
     }
     file_.Sync();
+    if (untrimmed_) TrimBeyondCount(next);
     if (keys_changed) {
       index_->WriteChanges();
       index_->Sync();
@@ -129,6 +130,19 @@ void TableFile::WriteWork() {
     throw;
   }
   header_ = next;
+}
+
+// Records that a crash has left beyond the count are no part of the table; cut away, they no longer
+// show to programs that go by the file's length.
+void TableFile::TrimBeyondCount(const TableHeader& header) {
+  const uint64_t end = header.OffsetOf(header.RecordCount() + 1);
+  const uint64_t size = file_.Size();
+  if (size >= end && size != end + 1) {
+    file_.Write(end, kEndOfTable);
+    if (size > end + 1) file_.Truncate(end + 1);
+    file_.Sync();
+  }
+  untrimmed_ = false;
 }
 
 void TableFile::UndoWrites(bool header_written) noexcept {

@@ -1,7 +1,15 @@
 #include "admin/backup.h"
 
+#include <unistd.h>
+
+#include <QFileInfo>
+#include <QMessageBox>
+
 #include "admin/maintenance_fixture.h"
 #include "base/replacement.h"
+#include "dataset/formats.h"
+#include "dataset/text.h"
+#include "files/processes.h"
 
 namespace vantorel::test {
 namespace {
@@ -19,6 +27,52 @@ Files FilesIn(const Path& folder) {
   return files;
 }
 
+// A digest of every file of the office, backups and drafts included, apart from locks.
+Files EveryFileIn(const Path& root) {
+  Files files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (entry.is_regular_file() && entry.path().extension() != ".LCK")
+      files[entry.path().lexically_relative(root)] =
+          std::hash<std::string>()(ReadWholeFile(entry.path()));
+  }
+  return files;
+}
+
+// The office's files as they were when it was made, put back whenever it is asked to.
+class Snapshot {
+ public:
+  explicit Snapshot(Path root) : root_(std::move(root)) {
+    std::filesystem::copy(root_, copy_ / "office", std::filesystem::copy_options::recursive);
+  }
+
+  void PutBack() const {
+    for (const auto& entry : std::filesystem::directory_iterator(root_))
+      std::filesystem::remove_all(entry.path());
+    std::filesystem::copy(copy_ / "office", root_, std::filesystem::copy_options::recursive);
+  }
+
+ private:
+  Path root_;
+  TempFolder copy_;
+};
+
+using CopyOf = std::function<TableCopies(AppContext& user)>;
+
+// Runs a copy in a process of its own that dies just before its change number `at` of this kind,
+// as it would if it were killed. False when the copy ends first.
+bool RunUntil(Office& office, const CopyOf& copy, FileChange::Kind kind, int at) {
+  constexpr int kDied = 42;
+  ChildProcess desk([&] {
+    AppContext& user = office.LogIn("ADMIN");
+    const TableCopies copies = copy(user);
+    WatchFileChanges([&, seen = 0](const FileChange& change) mutable {
+      if (change.kind == kind && seen++ == at) _exit(kDied);
+    });
+    copies.Run(user);
+  });
+  return desk.Wait() == kDied;
+}
+
 class Backup : public MaintenanceTest {
  protected:
   ~Backup() override { WatchFileChanges({}); }
@@ -33,7 +87,7 @@ TEST_F(Backup, ADatabaseComesBackByteForByteAndShowsWithoutARestart) {
   TMainForm& main = Start();
   Maintain(main, [&](QDialog& form) {
     Select(form, {"MAIN"});
-    Click(form, "BackupBtn");
+    Complete(form, "BackupBtn");
     const Files before = FilesIn(live);
     EXPECT_EQ(FilesIn(backup), before);
 
@@ -41,6 +95,13 @@ TEST_F(Backup, ADatabaseComesBackByteForByteAndShowsWithoutARestart) {
     RemoveFile(admin.DatabaseCounters().path);
     RemoveFile(admin.Resource("COUNTRY.DBF").path);
     ExpectDialog("RestoreForm", [&](QDialog& restore) {
+      // With when each backup was made.
+      const QDateTime made = QFileInfo(FromPath(backup / "CMAIN.DBF")).lastModified();
+      const QStringList items = ItemsOf(restore, "FileList");
+      ASSERT_EQ(items.size(), 1);
+      EXPECT_TRUE(items.front().startsWith("MAIN ")) << items.front().toStdString();
+      EXPECT_TRUE(items.front().endsWith(FormatDate(made.date()) + ' ' + FormatTime(made.time())))
+          << items.front().toStdString();
       Select(restore, {"MAIN"});
       TakePicture(restore, "restore");
       Complete(restore, "RestoreBtn", Msg::ConfirmRestore);
@@ -56,7 +117,7 @@ TEST_F(Backup, RestoreAllAsksFirstAndBringsBackEveryFolder) {
   Maintain(Start(), [&](QDialog& form) {
     ExpectMessage(Msg::NoBackup);
     Click(form, "RestoreAllBtn");
-    Click(form, "BackupAllBtn");
+    Complete(form, "BackupAllBtn");
     const Files before = FilesIn(office.Root());
     for (const Path& table : {admin.Users().path, admin.Common("LANGS.DBF").path,
                               admin.People().path, admin.User.PrivateDir / "RESOURCE/NMED.DBF"}) {
@@ -65,8 +126,7 @@ TEST_F(Backup, RestoreAllAsksFirstAndBringsBackEveryFolder) {
     ExpectMessage(Msg::ConfirmRestore, Answer::No);
     Click(form, "RestoreAllBtn");
     EXPECT_NE(FilesIn(office.Root()), before);
-    ExpectMessage(Msg::ConfirmRestore, Answer::Yes);
-    Click(form, "RestoreAllBtn");
+    Complete(form, "RestoreAllBtn", Msg::ConfirmRestore);
     EXPECT_EQ(FilesIn(office.Root()), before);
   });
 }
@@ -84,7 +144,7 @@ TEST_F(Backup, NothingIsCopiedWithoutRoomAndExactlyEnoughWillDo) {
     Click(form, "BackupBtn");
     EXPECT_EQ(FilesIn(copies).size(), 0U);
     ++room;
-    Click(form, "BackupBtn");
+    Complete(form, "BackupBtn");
     EXPECT_EQ(FilesIn(copies).size(), 2U);
 
     --room;
@@ -103,7 +163,7 @@ TEST_F(Backup, NothingIsCopiedWithoutRoomAndExactlyEnoughWillDo) {
 TEST_F(Backup, NothingUnchosenOrUnconfirmedIsCopiedAndAnIncompleteBackupIsRestoredNowhere) {
   Maintain(Start(), [&](QDialog& form) {
     Select(form, {"MAIN"});
-    Click(form, "BackupBtn");
+    Complete(form, "BackupBtn");
     RemoveFile(backup / "NMAIN.MDX");
     ReplaceFile(admin.People().path, "changed since the backup");
     const Files before = FilesIn(office.Root());
@@ -157,11 +217,129 @@ TEST_F(Backup, AFailureAtAnyFileChangesNothing) {
   }
 }
 
+TEST_F(Backup, ACopyCutShortAtAnyRenameIsFinishedOrUndoneByTheNextOpeningWhichSaysSo) {
+  const WorkFolder folder{WorkMode::Databases, live};
+  BackupOfAll(admin).Run(admin);
+  AddCompany("SINCE THE BACKUP");
+  AddGroup("SINCE THE BACKUP");
+  AddRecord(admin, admin.Resource("SHIPBY.DBF"), "SHIPBY_ID", {});
+  const Snapshot start(office.Root());
+  const Files before = EveryFileIn(office.Root());
+
+  const struct {
+    const char* name;
+    CopyOf copy;
+    Msg finished, undone;
+  } kCopies[] = {
+      {"Restore", [&](AppContext&) { return RestoreOf(folder, {"MAIN"}); }, Msg::RestoreFinished,
+       Msg::RestoreUndone},
+      {"Restore All", RestoreOfAll, Msg::RestoreFinished, Msg::RestoreUndone},
+      {"Backup", [&](AppContext&) { return BackupOf(folder, {"MAIN"}); }, Msg::BackupFinished,
+       Msg::BackupUndone},
+      {"Backup All", BackupOfAll, Msg::BackupFinished, Msg::BackupUndone},
+  };
+  for (const auto& [name, copy, finished, undone] : kCopies) {
+    start.PutBack();
+    copy(office.LogIn("ADMIN")).Run(office.LogIn("ADMIN"));
+    const Files after = EveryFileIn(office.Root());
+    ASSERT_NE(after, before) << name;
+    int stops = 0, undone_told = 0;
+    // Each rename, and the first writes: of the journal, and of the first draft.
+    for (const auto& [kind, most] :
+         {std::pair{FileChange::Kind::Move, 1000}, std::pair{FileChange::Kind::Write, 3}}) {
+      for (int at = 0; at < most; ++at) {
+        start.PutBack();
+        if (!RunUntil(office, copy, kind, at)) break;
+        ++stops;
+        AppContext& next = office.LogIn("ADMIN");
+        const std::vector<Msg> told = next.CopiesCutShort;
+        RemoveAbandonedDrafts(next);
+        const Files now = EveryFileIn(office.Root());
+        const char* change = kind == FileChange::Kind::Move ? "rename" : "write";
+        if (now == after) {
+          EXPECT_EQ(told, std::vector{finished}) << name << ", " << change << ' ' << at;
+        } else {
+          EXPECT_EQ(now, before) << name << " left a mix at " << change << ' ' << at;
+          // Before its journal has its name, a copy has written nothing else.
+          if (!told.empty()) {
+            EXPECT_EQ(told, std::vector{undone}) << name << ", " << change << ' ' << at;
+          }
+          undone_told += !told.empty();
+        }
+      }
+    }
+    EXPECT_GT(stops, 4) << name;
+    EXPECT_GT(undone_told, 0) << name;
+  }
+}
+
+TEST_F(Backup, AFinishingCutShortInTurnIsTakenUpByTheNextOpening) {
+  const WorkFolder folder{WorkMode::Databases, live};
+  BackupOf(folder, {"MAIN"}).Run(admin);
+  AddCompany("SINCE THE BACKUP");
+  const Snapshot start(office.Root());
+  const CopyOf restore = [&](AppContext&) { return RestoreOf(folder, {"MAIN"}); };
+  restore(admin).Run(admin);
+  const Files after = EveryFileIn(office.Root());
+  int stops = 0;
+  for (int at = 0;; ++at) {
+    start.PutBack();
+    ASSERT_TRUE(RunUntil(office, restore, FileChange::Kind::Move, 3));
+    ChildProcess opening([&] {
+      WatchFileChanges([&, seen = 0](const FileChange& change) mutable {
+        if (change.kind != FileChange::Kind::Write && change.kind != FileChange::Kind::Sync &&
+            seen++ == at) {
+          _exit(42);
+        }
+      });
+      const AppContext user(office.Root());
+    });
+    const bool died = opening.Wait() == 42;
+    AppContext& next = office.LogIn("ADMIN");
+    EXPECT_EQ(next.CopiesCutShort, died ? std::vector{Msg::RestoreFinished} : std::vector<Msg>{})
+        << at;
+    RemoveAbandonedDrafts(next);
+    EXPECT_EQ(EveryFileIn(office.Root()), after) << at;
+    if (!died) break;
+    ++stops;
+  }
+  EXPECT_GT(stops, 3);
+}
+
+TEST_F(Backup, TheUserWhoOpensTheOfficeIsToldThatARestoreCutShortHasBeenFinished) {
+  const WorkFolder folder{WorkMode::Databases, live};
+  BackupOf(folder, {"MAIN"}).Run(admin);
+  AddCompany("SINCE THE BACKUP");
+  const CopyOf restore = [&](AppContext&) { return RestoreOf(folder, {"MAIN"}); };
+  ASSERT_TRUE(RunUntil(office, restore, FileChange::Kind::Move, 3));
+  ExpectStockDialog("QMessageBox", [](QDialog& box) {
+    EXPECT_EQ(box.property("message"), static_cast<int>(Msg::RestoreFinished));
+    EXPECT_EQ(qobject_cast<QMessageBox*>(&box)->icon(), QMessageBox::Information);
+    TakePicture(box, "restore_finished");
+    box.accept();
+  });
+  TMainForm& main = Start();
+  EXPECT_THAT(Lines(admin.Companies(), {"C_NAME"}),
+              testing::Not(testing::Contains("SINCE THE BACKUP")));
+  EXPECT_TRUE(ListFiles(admin.Folders.CommonDataDir, "*.JNL").empty());
+
+  // Cut short before it has changed anything, the next is undone when the dialog opens. The
+  // Companies window holds the database, so the common tables are backed up.
+  const WorkFolder common{WorkMode::CommonTables, admin.Folders.CommonDataDir};
+  const Path common_backup = BackupFolderOf(common.SourceFolder);
+  ASSERT_TRUE(RunUntil(
+      office, [&](AppContext&) { return BackupOf(common, {"MAIL.DBF"}); }, FileChange::Kind::Write,
+      2));
+  EXPECT_FALSE(ListFiles(common_backup, "*.TMP").empty());
+  ExpectMessage(Msg::BackupUndone);
+  Maintain(main, [&](QDialog&) { EXPECT_TRUE(ListFiles(common_backup, "*.TMP").empty()); });
+}
+
 TEST_F(Backup, AFullDiskIsToldByTheNameOfTheTable) {
   TMainForm& main = Start();
   Maintain(main, [&](QDialog& form) {
     Select(form, {"MAIN"});
-    Click(form, "BackupBtn");
+    Complete(form, "BackupBtn");
     const Files live_before = FilesIn(live);
     const Files backup_before = FilesIn(backup);
     WatchFileChanges([](const FileChange& change) {

@@ -16,7 +16,10 @@ class MaintenanceTest : public AdminTest {
     auto& list = Find<QListWidget>(form, "FileList");
     list.clearSelection();
     for (const QString& name : names) {
-      QListWidgetItem* item = list.findItems(name, Qt::MatchExactly).value(0);
+      QListWidgetItem* item = nullptr;
+      for (int row = 0; row < list.count() && item == nullptr; ++row) {
+        if (list.item(row)->data(Qt::UserRole).toString() == name) item = list.item(row);
+      }
       if (item == nullptr) throw Error(name.toStdString() + " is not listed");
       list.scrollToItem(item);
       Click(list, list.visualItemRect(item).center(), Qt::ControlModifier);

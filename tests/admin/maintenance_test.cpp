@@ -1,11 +1,18 @@
+#include <unistd.h>
+
 #include <QProcess>
 
+#include "admin/maintenance.h"
 #include "admin/maintenance_fixture.h"
+#include "app/main_window_fixture.h"
 #include "base/replacement.h"
+#include "controls/grid.h"
+#include "core/records.h"
 #include "dataset/text.h"
 #include "engine/record_stream.h"
 #include "engine/table_services.h"
 #include "files/failures.h"
+#include "files/processes.h"
 
 namespace vantorel::test {
 namespace {
@@ -294,6 +301,136 @@ TEST_F(Maintenance, RepairMendsCountersAndBlankRowsAndHasRemindersSentAgain) {
   EXPECT_EQ(AddRecord(admin, schedule, "T_ID", {}), 8);
   EXPECT_EQ(AddRecord(admin, admin.Common("MAIL.DBF"), "M_ID", {}), 41);
   EXPECT_EQ(office.AddUser("NEW", "NEW"), 41);
+}
+
+// The live rows with id 0, and all of them.
+std::pair<int, int> ReservedRowsIn(const TableRef& table, const std::string& id) {
+  int live = 0, all = 0;
+  for (const Record& row : RowsOf(table)) live += row[id].AsInteger() == 0;
+  Table every(table);
+  every.ShowDeleted(true);
+  every.ForEachRow([&] { all += every[id].AsInteger() == 0; });
+  return {live, all};
+}
+
+TEST_F(Maintenance, ARepairCutShortAtAnyWriteLeavesOneOfEachReservedRowAndNoDeletedCopy) {
+  AddRow(admin.People(), {{"P_L_NAME", "NO ID"}});   // a second row with id 0, which goes
+  Delete(admin.Common("US_GROUP.DBF"), "UG_ID", 0);  // and a reserved row deleted, which comes back
+  // Between these, and on the second at once.
+  const struct {
+    TableRef table;
+    const char* id;
+    int before, reserved;
+  } kTables[] = {{admin.Companies(), "C_ID", 1, 1},
+                 {admin.People(), "P_ID", 2, 1},
+                 {admin.Common("US_GROUP.DBF"), "UG_ID", 0, 1},
+                 {admin.Users(), "S_USER_ID", 3, 3}};
+  MaintenanceWorkList work =
+      FillStrings(admin.Folders, {WorkMode::Databases, admin.Folders.SharedDataDir}, {"MAIN"});
+  const MaintenanceWorkList common =
+      FillStrings(admin.Folders, {WorkMode::CommonTables, admin.Folders.CommonDataDir},
+                  {"US_GROUP.DBF", "SETUP.DBF"});
+  work.insert(work.end(), common.begin(), common.end());
+  std::map<std::string, int> deleted_before;
+  for (const auto& table : kTables)
+    deleted_before[table.id] =
+        ReservedRowsIn(table.table, table.id).second - ReservedRowsIn(table.table, table.id).first;
+
+  constexpr int kDied = 42;
+  int stops = 0;
+  for (int at = 0;; ++at) {
+    ChildProcess desk([&] {
+      AppContext& user = office.LogIn("ADMIN");
+      WatchFileChanges([&, seen = 0](const FileChange& change) mutable {
+        if (change.kind == FileChange::Kind::Write && seen++ == at) _exit(kDied);
+      });
+      for (const MaintenanceRow& row : work) Repair(user, row);
+    });
+    const bool died = desk.Wait() == kDied;
+    for (const auto& [table, id, before, reserved] : kTables) {
+      const int live = ReservedRowsIn(table, id).first;
+      ASSERT_LE(live, std::max(before, reserved)) << table.path << " at write " << at;
+      ASSERT_GE(live, died ? std::min(before, reserved) : reserved) << table.path << " at " << at;
+    }
+    if (!died) break;
+    ++stops;
+  }
+  EXPECT_GT(stops, 8);
+  for (const auto& [table, id, before, reserved] : kTables) {
+    const auto [live, all] = ReservedRowsIn(table, id);
+    EXPECT_EQ(live, reserved) << table.path;
+    EXPECT_LE(all - live, deleted_before[id] + (before > reserved ? before - reserved : 0))
+        << table.path;
+  }
+  EXPECT_THAT(Lines(admin.Users(), {"S_USER_ID", "S_USER_FL", "S_C_OCCUP"}),
+              testing::IsSupersetOf({"0/True/0", "0/False/1", "0/False/2"}));
+}
+
+TEST_F(Maintenance, NoUndeleteOffersAReservedRowThatRepairHasRenewed) {
+  const RecordId gone = AddCompany("GONE");
+  for (const RecordId company : {RecordId{0}, kNoCompany, gone})
+    Delete(admin.Companies(), "C_ID", company);
+  AddRow(admin.People(), {{"P_L_NAME", "NOBODY"}});  // id 0
+  Delete(admin.People(), "P_ID", 0);
+  TMainForm& main = Start();
+  Maintain(main, [&](QDialog& form) {
+    Select(form, {"MAIN"});
+    Complete(form, "RepairBtn");
+  });
+  EXPECT_EQ(ReservedRowsIn(admin.Companies(), "C_ID").first, 1);
+  for (const auto& [application, listed] :
+       {std::pair{Application::Companies, std::vector<QStringList>{{"GONE"}}},
+        std::pair{Application::People, std::vector<QStringList>{}}}) {
+    QWidget& window = *main.Launch(application);
+    ExpectDialog("UndeleteForm", [&](QDialog& dialog) {
+      const std::vector<QStringList> shown = Find<TKVDBGrid>(dialog, "UndeleteGrid").ShownTexts();
+      ASSERT_EQ(shown.size(), listed.size());
+      if (!listed.empty()) {
+        EXPECT_EQ(shown.front().front(), listed.front().front());
+      }
+      Click(dialog, "CloseBtn");
+    });
+    Choose(window, "UndeleteRecords");
+  }
+  EXPECT_EQ(ReservedRowsIn(admin.People(), "P_ID").first, 1);
+}
+
+TEST_F(Maintenance, DraftsLeftByStoppedWorkGoWithTheNextButOneBeingWrittenStays) {
+  TMainForm& main = Start();
+  const Path folder = admin.Folders.CommonDataDir;
+  const MaintenanceWorkList mail =
+      FillStrings(admin.Folders, {WorkMode::CommonTables, folder}, {"MAIL.DBF"});
+  ChildProcess packer([&] {
+    AppContext& user = office.LogIn("ADMIN");
+    WatchFileChanges([](const FileChange& change) {
+      if (change.kind == FileChange::Kind::Move) _exit(42);
+    });
+    Pack(user, mail.front());
+  });
+  ASSERT_EQ(packer.Wait(), 42);
+  ASSERT_EQ(ListFiles(folder, "MAIL.*.TMP").size(), 2U);
+
+  const TempFolder marks;
+  ChildProcess writer([&] {
+    Replacement draft(folder / "PTM.DBF");
+    draft.Append("half of it");
+    ReplaceFile(marks / "writing", {});
+    for (;;) pause();
+  });
+  ASSERT_TRUE(Eventually([&] { return Exists(marks / "writing"); }));
+  const auto reindex_mail = [&] {
+    Maintain(main, [&](QDialog& form) {
+      ChooseItem(form, "ModeGroup", kCommon);
+      Select(form, {"MAIL.DBF"});
+      Complete(form, "ReIndexBtn");
+    });
+  };
+  reindex_mail();
+  EXPECT_TRUE(ListFiles(folder, "MAIL.*.TMP").empty());
+  EXPECT_EQ(ListFiles(folder, "PTM.*.TMP").size(), 1U);
+  writer.Kill();
+  reindex_mail();
+  EXPECT_TRUE(ListFiles(folder, "*.TMP").empty());
 }
 
 TEST_F(Maintenance, InThePrivateDatabaseOnlyThatCanBeWorkedOn) {

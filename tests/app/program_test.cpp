@@ -248,6 +248,8 @@ TEST_F(Program, AnImportUndoneByARestoreAndADayInGreek) {
   desktop.Click(maintenance(), -75, 310);  // Backup All
   const Path backup = office.Root() / "SDATA" / "BACKUP" / "CMAIN.DBF";
   ASSERT_TRUE(Eventually([&] { return Exists(backup); }));
+  desktop.AwaitWindow("Information");  // that it is done
+  desktop.Press("Return");
   desktop.AwaitWindow("Database Utilities", true);
   desktop.Press("Escape");
 
@@ -283,6 +285,8 @@ TEST_F(Program, AnImportUndoneByARestoreAndADayInGreek) {
   desktop.AwaitWindow("Confirm");
   desktop.Press("alt+y");
   EXPECT_TRUE(Eventually([&] { return names() == std::vector<std::string>{"ACME/"}; }));
+  desktop.AwaitWindow("Information");
+  desktop.Press("Return");
   desktop.AwaitWindow("Database Utilities", true);
   desktop.Press("Escape");
 

@@ -112,6 +112,30 @@ TEST_F(OtherProgramsTest, RowsThatAnotherProgramAppendsReachTheTags) {
   EXPECT_EQ(Stored(path).size(), 4U);
 }
 
+TEST_F(OtherProgramsTest, RecordsThatACrashLeftPastTheCountAreCutAwayByTheNextWrite) {
+  constexpr char kScript[] = R"(
+import sys, dbfread
+table = dbfread.DBF(sys.argv[1], raw=True)
+print(len(table.records) + len(table.deleted)))";
+  const auto python_count = [&] {
+    return std::stoi(OutputOf("/usr/bin/python3", {"-c", kScript, path.c_str()}));
+  };
+  const std::function<void(TableFile&)> kWrites[] = {
+      [](TableFile& table) { table.Append(SampleRecord(6)); },
+      [](TableFile& table) { Overwrite(table, 2, Deleted(SampleRecord(2))); }};
+  for (const auto& write : kWrites) {
+    Create(SampleRecords(5));
+    // As a killed import leaves them: whole records and the start of one, and no end byte.
+    const uint64_t end = file_size(path) - 1;
+    Patch(path, end, SampleRecord(90) + SampleRecord(91) + SampleRecord(92).substr(0, 20));
+    const size_t counted = Stored(path).size();
+    EXPECT_GT(python_count(), static_cast<int>(counted));
+    write(*anna.Open(path));
+    EXPECT_EQ(python_count(), static_cast<int>(Stored(path).size()));
+    EXPECT_EQ(ReadWholeFile(path).back(), '\x1A');
+  }
+}
+
 TEST_F(OtherProgramsTest, AKeyChangedBehindTheIndexIsReportedNotMisread) {
   Create(SampleRecords(3));
   Patch(path, file_size(path) - SampleFields().RecordSize(), "        77");

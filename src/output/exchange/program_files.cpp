@@ -143,7 +143,7 @@ bool BackupExists(const AppContext& context, ProgramFile file) {
 
 TableCopies BackupFiles(const AppContext& context, ProgramFile file) {
   const Path folder = BackupMarker(context, file).parent_path(), backup = BackupFolderOf(folder);
-  TableCopies copies;
+  TableCopies copies(TableCopies::Kind::Backup);
   if (file == ProgramFile::Schedule) {
     for (const char* table : {"PTM.DBF", "PTM_GRP.DBF"}) copies.AddTable(folder / table, backup);
   } else {
