@@ -235,6 +235,7 @@ QStringList ReadIndependently(const TableRef& table) {
 // A table of ours that another program has cut short is refused by every window, and Pack keeps its
 // whole records.
 TEST_F(Maintenance, PackKeepsTheWholeRecordsOfATableCutShortAndSaysHowManyWereLost) {
+  SpeakEnglish();  // it compares the wording of failures
   std::vector<RecordId> ids;
   for (int i = 1; i <= 6; ++i) ids.push_back(AddCompany(QString("FIRM %1").arg(i)));
   Delete(admin.Companies(), "C_ID", ids[1]);
