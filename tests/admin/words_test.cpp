@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <set>
 
@@ -280,24 +281,61 @@ const std::map<int, QStringList> kOldNames = {
       "Personal Schedule", "Database, Maintenance", "Mark As Completed", "Fixed Length",
       "Free Field", "Ship By", "Mailing List"}}};
 
+// The paths through the menus of a window and of the windows inside it, as they read
+// ("File, Change Password"), the menus of both modes of the main window among them.
+std::set<QString> MenuPaths(const QWidget& window) {
+  const QList<QMenu*> menus = window.findChildren<QMenu*>();
+  std::function<QString(const QMenu&)> path = [&](const QMenu& menu) {
+    // A menu without a title that offers the others again, as the bar's overflow does, is none of
+    // their paths.
+    for (const QMenu* above : menus) {
+      if (above != &menu && !above->title().isEmpty() &&
+          above->actions().contains(menu.menuAction()))
+        return path(*above) + ", " + Word(menu.title());
+    }
+    return Word(menu.title());
+  };
+  std::set<QString> paths;
+  for (const QMenu* menu : menus) {
+    // A menu of the right mouse button has no title to start a path.
+    if (menu->title().isEmpty()) continue;
+    const QString above = path(*menu);
+    paths.insert(above);
+    for (const QAction* action : menu->actions()) {
+      if (!action->isSeparator()) paths.insert(above + ", " + Word(action->text()));
+    }
+  }
+  return paths;
+}
+
 // The guide, in each language that has one of its own, calls every window, command, field and
-// choice by a name that the program shows in that language, and never by an old one.
+// choice by a name that the program shows in that language, leads through the menus by the paths
+// that they have, and never uses an old name.
 TEST_P(Words, TheGuideNamesWhatItTellsOfAsTheProgramDoes) {
-  admin.User.LanguageIndex = GetParam();
   if (!kOldNames.contains(GetParam())) GTEST_SKIP() << "This language reads the English guide.";
-  const QString folder = GetParam() == 1 ? ":/program/help/GR" : ":/program/help";
+  office.ChangeUser("ADMIN", {{"S_LANG", GetParam()}});
+  admin.User.LanguageIndex = GetParam();
+  TMainForm& main = Start();
+  for (const char* item : {"CompaniesItem", "PeopleItem", "ContactsItem", "CourrierItem"})
+    Choose(main, item);
+  const std::set<QString> paths = MenuPaths(main);
+  std::set<QString> menus;
+  for (const QString& each : paths) menus.insert(each.section(", ", 0, 0));
   const std::set<QString> texts = TextsOf(admin);
+  const QString folder = GetParam() == 1 ? ":/program/help/GR" : ":/program/help";
   QStringList unknown;
   for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name)) {
     QFile file(folder + '/' + name);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
     const QString markdown = QString::fromUtf8(file.readAll());
     for (const QString& said : NamesInGuide(markdown)) {
-      const QStringList path = said.split(", ");
-      if (!texts.contains(said) && !std::ranges::all_of(path, [&](const QString& step) {
-            return texts.contains(Word(step));
-          }))
-        unknown << name + ": \"" + said + '"';
+      const QStringList steps = said.split(", ");
+      const bool known = steps.size() > 1 && menus.contains(steps.first())
+                             ? paths.contains(said)
+                             : texts.contains(said) || std::ranges::all_of(steps, [&](auto& step) {
+                                 return texts.contains(step);
+                               });
+      if (!known) unknown << name + ": \"" + said + '"';
     }
     for (const QString& old : kOldNames.at(GetParam())) {
       const QRegularExpression word("\\b" + QRegularExpression::escape(old) + "\\b",
