@@ -338,8 +338,12 @@ TEST_P(Words, TheGuideNamesWhatItTellsOfAsTheProgramDoes) {
       if (!known) unknown << name + ": \"" + said + '"';
     }
     for (const QString& old : kOldNames.at(GetParam())) {
-      const QRegularExpression word("\\b" + QRegularExpression::escape(old) + "\\b",
-                                    QRegularExpression::UseUnicodePropertiesOption);
+      // In a sentence, or at its start.
+      const QString first = QRegularExpression::escape(old.left(1).toLower()) +
+                            QRegularExpression::escape(old.left(1).toUpper());
+      const QRegularExpression word(
+          "\\b[" + first + ']' + QRegularExpression::escape(old.mid(1)) + "\\b",
+          QRegularExpression::UseUnicodePropertiesOption);
       if (markdown.contains(word)) unknown << name + ": old name \"" + old + '"';
     }
   }
