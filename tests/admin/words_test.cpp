@@ -275,7 +275,8 @@ QStringList NamesInGuide(const QString& markdown) {
 const std::map<int, QStringList> kOldNames = {
     {1,
      {"Προτιμήσεις κλήσεων", "Κλήσεις από λίστα", "Κλήση αριθμού", "Τρόπος αποστολής",
-      "Λίστα αλληλογραφίας", "Προσωπική ατζέντα", "Έλεγχος μηνυμάτων", "Προσωπικό E-mail"}},
+      "Λίστα αλληλογραφίας", "Προσωπική ατζέντα", "Έλεγχος μηνυμάτων", "Προσωπικό E-mail",
+      "Ιδιωτική"}},
     {2,
      {"Print Setup", "Dialer, User Preferences", "File, In Use", "salespersons", "Color",
       "Personal Schedule", "Database, Maintenance", "Mark As Completed", "Fixed Length",
