@@ -157,8 +157,9 @@ TEST_P(Words, EachCommandHasTheNameOfItsWindow) {
   EXPECT_EQ(clashes.join('\n').toStdString(), "");
 }
 
-// Each application bears one name in the menu, on its button, over its window and in the lists
-// of rights, and the buttons that open those lists bear the names of the windows they open.
+// Each application bears one name in the menu, on its button, over its window, in the lists of
+// rights and in the lists of applications to start with; and the buttons that open the lists of
+// rights bear the names of the windows they open.
 TEST_P(Words, EachApplicationHasOneNameInTheMenusItsWindowAndTheRights) {
   admin.User.LanguageIndex = GetParam();
   struct Place {
@@ -212,6 +213,29 @@ TEST_P(Words, EachApplicationHasOneNameInTheMenusItsWindowAndTheRights) {
           clashes << QString("\"%1\" (%2) and \"%3\" (%4)")
                          .arg(one, where.join(", "), other, elsewhere.join(", "));
       }
+    }
+  }
+  // The lists of applications to start with name them as the menu does; the users editor, as
+  // the list of all users, in capitals.
+  const char* menu_items[] = {"MailItem",     "PeopleItem",   "CompaniesItem",
+                              "ContactsItem", "CourrierItem", "PTMItem"};
+  for (const auto& [form, object] : {std::pair("DefaultsForm", "AllApps"), {"UserForm", "Apps"}}) {
+    QStringList items;
+    for (const Translation& row : admin.Translations.OfForm(admin.CurrentLanguageCode(), form)) {
+      if (row.object == object && row.kind == TextKind::Items) items = SplitList(row.text);
+    }
+    ASSERT_EQ(items.size(), std::ssize(menu_items)) << form;
+    for (qsizetype index = 0; index < items.size(); ++index) {
+      const QString name = CaptionOf(admin, "MainForm", menu_items[index]);
+      // Greek capitals bear no accents.
+      const auto capitals = [](const QString& text) {
+        return text.normalized(QString::NormalizationForm_D)
+            .remove(QRegularExpression(R"(\p{Mn})"))
+            .toUpper();
+      };
+      if (items[index] != name && items[index] != capitals(name))
+        clashes << QString("\"%1\" (%2.%3) and \"%4\" (MainForm.%5)")
+                       .arg(items[index], form, object, name, menu_items[index]);
     }
   }
   EXPECT_EQ(clashes.join('\n').toStdString(), "");
