@@ -81,8 +81,16 @@ void IndexFile::Update(RecordNumber number, std::string_view old_record,
     if (!old_record.empty() && tag.Holds(old_record)) before = Place{tag.KeyOf(old_record), number};
     if (tag.Holds(new_record)) after = Place{tag.KeyOf(new_record), number};
     if (before == after) continue;
-    if (before) TreeOf(tag).Remove(*before);
-    if (after) TreeOf(tag).Insert(*after);
+    TagTree tree = TreeOf(tag);
+    if (!tag.Definition().unique) {
+      if (before) tree.Remove(*before);
+      if (after) tree.Insert(*after);
+      continue;
+    }
+    // A unique tag keeps the record that has a key first; a later one with the same key stays out,
+    // and when the first gives its key up, the others come in only when the index is made anew.
+    if (before && tree.Holds(*before)) tree.Remove(*before);
+    if (after && !tree.HoldsKey(after->key)) tree.Insert(*after);
   }
 }
 
@@ -92,12 +100,17 @@ void IndexFile::WriteJournal(const mdx::Journal& journal) {
 
 void IndexFile::WriteChanges() {
   nodes_->WriteOtherBlocks();
+  std::vector<mdx::TreeRoot> roots;
+  bool levels_changed = false;
   for (size_t i = 0; i < tags_.size(); ++i) {
     Root& root = roots_[i];
+    roots.push_back(root.now);
     if (root.now == root.stored) continue;
+    levels_changed = levels_changed || root.now.levels != root.stored.levels;
     file_.Write(root.header_page * kPageSize, mdx::TagHeader(tags_[i], root.now));
     root.stored = root.now;
   }
+  if (levels_changed) file_.Write(mdx::kLevelsAt, mdx::Levels(roots));
   std::string space(8, '\0');
   Put32(space, 0, nodes_->PageCount());
   Put32(space, 4, nodes_->FirstFree());
