@@ -17,10 +17,13 @@ void Damage(std::string& image, bool is_index, std::mt19937& random) {
   if (image.size() < 4 * kBlockSize) return;
   const size_t blocks = image.size() / kBlockSize;
   const size_t block = below(blocks) * kBlockSize;
-  const size_t places[] = {
-      below(48),         below(is_index ? 832 : 300), below(image.size() - 4),
-      block + below(48), block + below(3) * 4,        block + 8 + below(10) * 96,
-      block + kBlockSize - 1 - below(8)};
+  const size_t places[] = {below(48),
+                           below(is_index ? 832 : 300),
+                           below(image.size() - 4),
+                           block + below(48),
+                           block + below(3) * 4,
+                           block + 8 + below(10) * 96,
+                           block + kBlockSize - 1 - below(8)};
   const size_t at = places[below(is_index ? 7 : 3)];
   switch (below(8)) {
     case 0:
@@ -83,7 +86,8 @@ struct Swaps {
       }
     }
     for (const auto& [end, blocks] : ends) {
-      for (size_t i = 1; i < blocks.size(); ++i) leaves.push_back({blocks[i - 1], blocks[i], kBlockSize});
+      for (size_t i = 1; i < blocks.size(); ++i)
+        leaves.push_back({blocks[i - 1], blocks[i], kBlockSize});
     }
   }
 
