@@ -23,7 +23,7 @@ void Damage(std::string& image, bool is_index, std::mt19937& random) {
                            block + below(48),
                            block + below(3) * 4,
                            block + 8 + below(10) * 96,
-                           block + kBlockSize - 1 - below(8)};
+                           block + kBlockSize - 4 - below(5)};
   const size_t at = places[below(is_index ? 7 : 3)];
   switch (below(8)) {
     case 0:
@@ -96,7 +96,7 @@ struct Swaps {
     const std::vector<Pair>& pairs = random() % 2 == 0 && !items.empty() ? items : leaves;
     if (pairs.empty()) return;
     const Pair& pair = pairs[random() % pairs.size()];
-    if (pair.b + pair.size > index.size()) return;
+    if (std::max(pair.a, pair.b) + pair.size > index.size()) return;
     const std::string a = index.substr(pair.a, pair.size), b = index.substr(pair.b, pair.size);
     PutText(index, pair.a, b);
     if (random() % 4 != 0) PutText(index, pair.b, a);
