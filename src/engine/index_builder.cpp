@@ -101,6 +101,7 @@ void BuildIndex(Replacement& index, const TableHeader& header, const std::vector
   std::string front(tags_at + tags.size() * kBlockSize, '\0');
   PageNumber next_page = front.size() / kPageSize;
   std::vector<mdx::TreeRoot> roots;
+  std::vector<mdx::TagState> states;
   for (size_t i = 0; i < compiled.size(); ++i) {
     KeyFormat format = compiled[i].Format();
     format.owner = (tags_at + i * kBlockSize) / kPageSize;
@@ -115,12 +116,14 @@ void BuildIndex(Replacement& index, const TableHeader& header, const std::vector
     index.Write(next_page * kPageSize, blocks);
     next_page += blocks.size() / kPageSize;
     roots.push_back({level.links.front(), levels});
-    PutText(front, tags_at + i * kBlockSize, mdx::TagHeader(compiled[i], roots.back()));
+    const std::string tag_header = mdx::TagHeader(compiled[i], roots.back());
+    PutText(front, tags_at + i * kBlockSize, tag_header);
+    states.push_back({Crc32(tag_header), levels});
     entries[i] = {};
   }
   PutText(front, 0, mdx::FileHeader(index.Target(), compiled, tags_at / kPageSize, next_page));
   PutText(front, mdx::kLevelsAt, mdx::Levels(roots));
-  PutText(front, mdx::kMarkAt, mdx::Mark::For(header, mdx::RootsChecksum(roots)).Bytes());
+  PutText(front, mdx::kMarkAt, mdx::Mark::For(header, mdx::TagsChecksum(states)).Bytes());
   index.Append(front);
   index.Flush();
 }

@@ -26,7 +26,7 @@ IndexFile::IndexFile(const Path& path, const Schema& schema) : file_(OpenIndex(p
       throw Error(path.string() + ": " + error.what() + " Rebuild the indexes of its table.",
                   Fault::Damaged);
     }
-    roots_.push_back({stored.header_page, stored.root, stored.root});
+    roots_.push_back({stored.header_page, stored.root, stored.root, stored.header_checksum});
   }
   const std::string header = file_.Read(0, mdx::kMarkAt);
   nodes_.emplace(file_, Get32(header, mdx::kPageCountAt), Get32(header, mdx::kFirstFreeAt));
@@ -34,21 +34,21 @@ IndexFile::IndexFile(const Path& path, const Schema& schema) : file_(OpenIndex(p
 
 bool IndexFile::IsCurrentFor(const TableHeader& table) const {
   const std::optional<mdx::Mark> mark = mdx::Mark::ReadFrom(file_);
-  const mdx::Mark expected = mdx::Mark::For(table, StoredRootsChecksum());
-  if (!mark || mark->WithRoots(expected.roots_checksum) != expected) return false;
-  // The save that the mark is of left other roots, so a tag's header has changed since.
-  if (mark->roots_checksum != expected.roots_checksum) {
-    nodes_->Damaged("a tag's root is not the one that its last save left");
+  const mdx::Mark expected = mdx::Mark::For(table, StoredTagsChecksum());
+  if (!mark || mark->WithTags(expected.tags_checksum) != expected) return false;
+  // The save that the mark is of left other tags: a tag's header has changed since.
+  if (mark->tags_checksum != expected.tags_checksum) {
+    nodes_->Damaged("a tag is not the one that its last save left");
   }
   if (nodes_->PageCount() * kPageSize > file_.Size()) nodes_->Damaged("it ends too early");
   return true;
 }
 
-uint32_t IndexFile::StoredRootsChecksum() const {
-  std::vector<mdx::TreeRoot> roots;
-  roots.reserve(roots_.size());
-  for (const Root& root : roots_) roots.push_back(root.stored);
-  return mdx::RootsChecksum(roots);
+uint32_t IndexFile::StoredTagsChecksum() const {
+  std::vector<mdx::TagState> tags;
+  tags.reserve(roots_.size());
+  for (const Root& root : roots_) tags.push_back({root.header_checksum, root.stored.levels});
+  return mdx::TagsChecksum(tags);
 }
 
 std::vector<TagDef> IndexFile::Definitions() const {
@@ -107,8 +107,10 @@ void IndexFile::WriteChanges() {
     roots.push_back(root.now);
     if (root.now == root.stored) continue;
     levels_changed = levels_changed || root.now.levels != root.stored.levels;
-    file_.Write(root.header_page * kPageSize, mdx::TagHeader(tags_[i], root.now));
+    const std::string header = mdx::TagHeader(tags_[i], root.now);
+    file_.Write(root.header_page * kPageSize, header);
     root.stored = root.now;
+    root.header_checksum = Crc32(header);
   }
   if (levels_changed) file_.Write(mdx::kLevelsAt, mdx::Levels(roots));
   std::string space(8, '\0');
@@ -118,7 +120,7 @@ void IndexFile::WriteChanges() {
 }
 
 void IndexFile::WriteMark(const TableHeader& table) {
-  file_.Write(mdx::kMarkAt, mdx::Mark::For(table, StoredRootsChecksum()).Bytes());
+  file_.Write(mdx::kMarkAt, mdx::Mark::For(table, StoredTagsChecksum()).Bytes());
 }
 
 }  // namespace vantorel::engine

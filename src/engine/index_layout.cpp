@@ -75,7 +75,8 @@ std::vector<StoredTag> ReadTags(const File& file) {
           Get8(block, kHasConditionAt) != 0 ? expression(kConditionAt) : "",
           (Get8(block, kFlagsAt) & kDescending) != 0, (Get8(block, kFlagsAt) & kUnique) != 0},
          page,
-         {Get32(block, 0), Get8(header, kLevelsAt + slot - 1)}});
+         {Get32(block, 0), Get8(header, kLevelsAt + slot - 1)},
+         Crc32(block)});
   }
   return tags;
 }
@@ -99,11 +100,11 @@ std::string TagHeader(const Tag& tag, const TreeRoot& root) {
   return block;
 }
 
-uint32_t RootsChecksum(const std::vector<TreeRoot>& roots) {
-  std::string bytes(roots.size() * 5, '\0');
-  for (size_t i = 0; i < roots.size(); ++i) {
-    Put32(bytes, i * 5, roots[i].page);
-    Put8(bytes, i * 5 + 4, roots[i].levels);
+uint32_t TagsChecksum(const std::vector<TagState>& tags) {
+  std::string bytes(tags.size() * 5, '\0');
+  for (size_t i = 0; i < tags.size(); ++i) {
+    Put32(bytes, i * 5, tags[i].header_checksum);
+    Put8(bytes, i * 5 + 4, tags[i].levels);
   }
   return Crc32(bytes);
 }
@@ -145,10 +146,10 @@ std::string FileHeader(const Path& table, const std::vector<Tag>& tags, PageNumb
   return header;
 }
 
-Mark Mark::For(const TableHeader& table, uint32_t roots_checksum) {
+Mark Mark::For(const TableHeader& table, uint32_t tags_checksum) {
   return {
-      kLayout,       table.Stamp(), table.RecordCount(), table.Bytes().size(), Crc32(table.Bytes()),
-      roots_checksum};
+      kLayout,      table.Stamp(), table.RecordCount(), table.Bytes().size(), Crc32(table.Bytes()),
+      tags_checksum};
 }
 
 std::optional<Mark> Mark::ReadFrom(const File& file) {
@@ -175,7 +176,7 @@ std::string Mark::Bytes() const {
   Put32(bytes, 12, record_count);
   Put32(bytes, 16, header_size);
   Put32(bytes, 20, header_checksum);
-  Put32(bytes, 24, roots_checksum);
+  Put32(bytes, 24, tags_checksum);
   Put32(bytes, 28, layout);
   return Sealed(std::move(bytes));
 }

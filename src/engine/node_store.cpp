@@ -59,7 +59,12 @@ PageNumber NodeStore::Add(Node node) {
     first_free_ = freed.mapped();
   } else {
     const std::string block = ReadBlock(page);
-    if (Get32(block, 0) != 0 || nodes_.contains(page)) Damaged("a free block is in use");
+    // A free block is blank but for its link; a node, even an empty one, has its checksum.
+    if (Get32(block, 0) != 0 ||
+        block.find_first_not_of('\0', kNextFreeAt + 4) != std::string::npos ||
+        nodes_.contains(page)) {
+      Damaged("a free block is in use");
+    }
     first_free_ = Get32(block, kNextFreeAt);
   }
   node.unwritten = true;

@@ -150,6 +150,24 @@ TEST_F(DamagedKeysTest, LeavesThatShareTheirLastKeySwappedOrCopiedGiveNoOtherRow
   EXPECT_GT(cases, 2);
 }
 
+TEST_F(DamagedKeysTest, ATagWhoseHeaderHasChangedIsRefused) {
+  // Made descending, unique, or given another key, where the tree could still be read.
+  const size_t header = Get32(sound, kPageSize + 2 * 32) * kPageSize;
+  ASSERT_EQ(GetText(sound, header + 24, 20), "UPPER(NAME)");
+  for (const auto& [at, bytes] : std::initializer_list<std::pair<size_t, std::string_view>>{
+           {8, "\x18"}, {8, "\x50"}, {24, std::string_view("NAME\0", 5)}}) {
+    std::string damaged = sound;
+    PutText(damaged, header + at, bytes);
+    EXPECT_GT(ReadThrough(damaged), 0);
+    Session user;
+    const View by_name{user.Open(path), "NAME"};
+    EXPECT_THAT([&] { by_name.CountRows(); },
+                FailsWith(Fault::Damaged,
+                          "SAMPLE.MDX is damaged: a tag is not the one that its "
+                          "last save left. Rebuild the indexes of its table."));
+  }
+}
+
 TEST_F(DamagedKeysTest, BytesThatNoKeyCheckReadsAreNoticed) {
   // In a leaf and in a branch: the bytes after the count, an item's padding, the room after the
   // items and the checksum itself.
