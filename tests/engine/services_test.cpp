@@ -71,7 +71,6 @@ TEST_F(ServicesTest, AnIndexOfAnEarlierVersionIsRegeneratedNotRefused) {
   }
   PutText(old, mdx::kLevelsAt, std::string(47, '\0'));
   std::string mark = old.substr(mdx::kMarkAt, 28);
-  Put32(mark, 24, 0);  // another state of the roots would be damage; this one is merely old
   PutText(old, mdx::kMarkAt, mark + std::string(8, '\0'));
   Put32(old, mdx::kMarkAt + 28, Crc32(mark));
   ReplaceFile(index_path, old);
