@@ -41,6 +41,7 @@ inline std::string GetText(std::string_view bytes, size_t at, size_t width) {
   return std::string(slot.substr(0, slot.find('\0')));
 }
 
-uint32_t Crc32(std::string_view bytes);
+// Continues `before`, the CRC of the bytes before these: Crc32(b, Crc32(a)) is Crc32(a + b).
+uint32_t Crc32(std::string_view bytes, uint32_t before = 0);
 
 }  // namespace vantorel

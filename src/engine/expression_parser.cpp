@@ -106,8 +106,9 @@ class Parser {
   std::string_view TakeName() {
     const auto at = [&](size_t i) { return i < rest_.size() ? static_cast<uint8_t>(rest_[i]) : 0; };
     size_t length = 0;
-    while (std::isalpha(at(length)) ||
-           (length > 0 && (std::isdigit(at(length)) || at(length) == '_'))) {
+    // As in a table, a name may begin with '_'.
+    while (std::isalpha(at(length)) || at(length) == '_' ||
+           (length > 0 && std::isdigit(at(length)))) {
       ++length;
     }
     return std::exchange(rest_, rest_.substr(length)).substr(0, length);

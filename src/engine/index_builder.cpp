@@ -42,6 +42,20 @@ Level Sorted(const Level& entries, size_t key_length) {
   return sorted;
 }
 
+// A unique tag's entries: of those with equal keys, which are in record order, only the first.
+Level FirstOfEachKey(const Level& sorted, size_t key_length) {
+  Level first;
+  for (size_t i = 0; i < sorted.links.size(); ++i) {
+    const std::string_view key = std::string_view(sorted.keys).substr(i * key_length, key_length);
+    if (i > 0 && key == std::string_view(first.keys).substr(first.keys.size() - key_length)) {
+      continue;
+    }
+    first.keys.append(key);
+    first.links.push_back(sorted.links[i]);
+  }
+  return first;
+}
+
 // Spreads a level evenly over as few nodes as hold it, and returns the level above.
 Level AppendNodes(const Level& level, const KeyFormat& format, bool leaves, PageNumber first_page,
                   std::string& blocks) {
@@ -57,8 +71,9 @@ Level AppendNodes(const Level& level, const KeyFormat& format, bool leaves, Page
         {level.links.data() + from, level.links.data() + to},
         level.keys.substr(from * format.length, (to - from - (leaves ? 0 : 1)) * format.length)};
     if (to > from) above.keys.append(level.keys, (to - 1) * format.length, format.length);
-    above.links.push_back(first_page + blocks.size() / kPageSize);
-    blocks += node.ToBlock();
+    const PageNumber page = first_page + blocks.size() / kPageSize;
+    above.links.push_back(page);
+    blocks += node.ToBlock(page);
   }
   return above;
 }
@@ -86,11 +101,14 @@ void BuildIndex(Replacement& index, const TableHeader& header, const std::vector
   std::string front(tags_at + tags.size() * kBlockSize, '\0');
   PageNumber next_page = front.size() / kPageSize;
   std::vector<mdx::TreeRoot> roots;
+  std::vector<mdx::TagState> states;
   for (size_t i = 0; i < compiled.size(); ++i) {
     KeyFormat format = compiled[i].Format();
     format.owner = (tags_at + i * kBlockSize) / kPageSize;
     std::string blocks;
-    Level level = AppendNodes(Sorted(entries[i], format.length), format, true, next_page, blocks);
+    Level sorted = Sorted(entries[i], format.length);
+    if (tags[i].unique) sorted = FirstOfEachKey(sorted, format.length);
+    Level level = AppendNodes(sorted, format, true, next_page, blocks);
     int levels = entries[i].links.empty() ? 0 : 1;
     for (; level.links.size() > 1; ++levels) {
       level = AppendNodes(level, format, false, next_page, blocks);
@@ -98,11 +116,14 @@ void BuildIndex(Replacement& index, const TableHeader& header, const std::vector
     index.Write(next_page * kPageSize, blocks);
     next_page += blocks.size() / kPageSize;
     roots.push_back({level.links.front(), levels});
-    PutText(front, tags_at + i * kBlockSize, mdx::TagHeader(compiled[i], roots.back()));
+    const std::string tag_header = mdx::TagHeader(compiled[i], roots.back());
+    PutText(front, tags_at + i * kBlockSize, tag_header);
+    states.push_back({Crc32(tag_header), levels});
     entries[i] = {};
   }
   PutText(front, 0, mdx::FileHeader(index.Target(), compiled, tags_at / kPageSize, next_page));
-  PutText(front, mdx::kMarkAt, mdx::Mark::For(header, mdx::RootsChecksum(roots)).Bytes());
+  PutText(front, mdx::kLevelsAt, mdx::Levels(roots));
+  PutText(front, mdx::kMarkAt, mdx::Mark::For(header, mdx::TagsChecksum(states)).Bytes());
   index.Append(front);
   index.Flush();
 }

@@ -42,9 +42,10 @@ class IndexFile {
     PageNumber header_page;
     mdx::TreeRoot now;
     mdx::TreeRoot stored;  // as the tag's header has it
+    uint32_t header_checksum;
   };
 
-  uint32_t StoredRootsChecksum() const;
+  uint32_t StoredTagsChecksum() const;
 
   File file_;
   std::vector<Tag> tags_;

@@ -10,8 +10,8 @@ namespace {
 constexpr uint8_t kVersion = 2;
 constexpr size_t kTagCountAt = 28, kMostTags = 47, kSlotSize = 32;
 constexpr size_t kSlotNameAt = 4, kSmallerAt = 16, kGreaterAt = 17, kParentAt = 18;
-constexpr size_t kFlagsAt = 8, kKeyAt = 24, kHasConditionAt = 245, kConditionAt = 762,
-                 kExpressionSize = 220;
+constexpr size_t kFlagsAt = 8, kUniqueAt = 23, kKeyAt = 24, kHasConditionAt = 245,
+                 kConditionAt = 762, kExpressionSize = 220;
 constexpr uint8_t kPlainTag = 0x10, kDescending = 0x08, kUnique = 0x40;
 constexpr std::string_view kSignature = "VANTOREL";
 constexpr size_t kJournalHeadSize = 16;
@@ -67,15 +67,16 @@ std::vector<StoredTag> ReadTags(const File& file) {
     const PageNumber page = Get32(header, SlotAt(slot));
     const std::string block = file.ReadUpTo(page * kPageSize, kBlockSize);
     require(page * kPageSize >= kHeaderSize && block.size() == kBlockSize, "a tag is missing");
-    require((Get8(block, kFlagsAt) & kUnique) == 0, "it has a unique tag");
     const auto expression = [&](size_t at) {
       return std::string(Trim(GetText(block, at, kExpressionSize)));
     };
-    tags.push_back({{GetText(header, SlotAt(slot) + kSlotNameAt, 11), expression(kKeyAt),
-                     Get8(block, kHasConditionAt) != 0 ? expression(kConditionAt) : "",
-                     (Get8(block, kFlagsAt) & kDescending) != 0},
-                    page,
-                    {Get32(block, 0), Get8(block, kLevelsAt)}});
+    tags.push_back(
+        {{GetText(header, SlotAt(slot) + kSlotNameAt, 11), expression(kKeyAt),
+          Get8(block, kHasConditionAt) != 0 ? expression(kConditionAt) : "",
+          (Get8(block, kFlagsAt) & kDescending) != 0, (Get8(block, kFlagsAt) & kUnique) != 0},
+         page,
+         {Get32(block, 0), Get8(header, kLevelsAt + slot - 1)},
+         Crc32(block)});
   }
   return tags;
 }
@@ -84,27 +85,34 @@ std::string TagHeader(const Tag& tag, const TreeRoot& root) {
   const KeyFormat& format = tag.Format();
   std::string block(kBlockSize, '\0');
   Put32(block, 0, root.page);
-  Put8(block, kFlagsAt, kPlainTag | (format.descending ? kDescending : 0));
+  const bool unique = tag.Definition().unique;
+  Put8(block, kFlagsAt, kPlainTag | (format.descending ? kDescending : 0) | (unique ? kUnique : 0));
   block[9] = static_cast<char>(format.type);
   Put16(block, 12, format.length);
   Put16(block, 14, format.MostKeysInNode());
   Put16(block, 16, format.type == FieldType::Date ? 1 : 0);
   Put16(block, 18, format.ItemSize());
+  Put8(block, kUniqueAt, unique ? kUnique : 0);
   PutText(block, kKeyAt, tag.Definition().key);
   Put8(block, kHasConditionAt, tag.Definition().condition.empty() ? 0 : 1);
   Put8(block, kHasKeysAt, root.levels > 0 ? 1 : 0);
   PutText(block, kConditionAt, tag.Definition().condition);
-  Put8(block, kLevelsAt, root.levels);
   return block;
 }
 
-uint32_t RootsChecksum(const std::vector<TreeRoot>& roots) {
-  std::string bytes(roots.size() * 5, '\0');
-  for (size_t i = 0; i < roots.size(); ++i) {
-    Put32(bytes, i * 5, roots[i].page);
-    Put8(bytes, i * 5 + 4, roots[i].levels);
+uint32_t TagsChecksum(const std::vector<TagState>& tags) {
+  std::string bytes(tags.size() * 5, '\0');
+  for (size_t i = 0; i < tags.size(); ++i) {
+    Put32(bytes, i * 5, tags[i].header_checksum);
+    Put8(bytes, i * 5 + 4, tags[i].levels);
   }
   return Crc32(bytes);
+}
+
+std::string Levels(const std::vector<TreeRoot>& roots) {
+  std::string bytes(roots.size(), '\0');
+  for (size_t i = 0; i < roots.size(); ++i) Put8(bytes, i, roots[i].levels);
+  return bytes;
 }
 
 std::string FileHeader(const Path& table, const std::vector<Tag>& tags, PageNumber first_tag_page,
@@ -138,16 +146,27 @@ std::string FileHeader(const Path& table, const std::vector<Tag>& tags, PageNumb
   return header;
 }
 
-Mark Mark::For(const TableHeader& table, uint32_t roots_checksum) {
-  return {table.Stamp(), table.RecordCount(), table.Bytes().size(), Crc32(table.Bytes()),
-          roots_checksum};
+Mark Mark::For(const TableHeader& table, uint32_t tags_checksum) {
+  return {
+      kLayout,      table.Stamp(), table.RecordCount(), table.Bytes().size(), Crc32(table.Bytes()),
+      tags_checksum};
 }
 
 std::optional<Mark> Mark::ReadFrom(const File& file) {
+  // The first layout's mark was four bytes shorter and had no layout.
+  constexpr size_t kFirstSize = kMarkSize - 4;
   const std::string bytes = file.ReadUpTo(kMarkAt, kMarkSize);
-  if (!bytes.starts_with(kSignature) || !IsSealed(bytes, kMarkSize)) return {};
-  return Mark{Get32(bytes, 8), Get32(bytes, 12), Get32(bytes, 16), Get32(bytes, 20),
-              Get32(bytes, 24)};
+  if (!bytes.starts_with(kSignature)) return {};
+  uint32_t layout = 0;
+  if (IsSealed(bytes, kMarkSize)) {
+    layout = Get32(bytes, 28);
+  } else if (IsSealed(bytes.substr(0, kFirstSize), kFirstSize)) {
+    layout = kFirstLayout;
+  } else {
+    return {};
+  }
+  return Mark{layout,           Get32(bytes, 8),  Get32(bytes, 12),
+              Get32(bytes, 16), Get32(bytes, 20), Get32(bytes, 24)};
 }
 
 std::string Mark::Bytes() const {
@@ -157,7 +176,8 @@ std::string Mark::Bytes() const {
   Put32(bytes, 12, record_count);
   Put32(bytes, 16, header_size);
   Put32(bytes, 20, header_checksum);
-  Put32(bytes, 24, roots_checksum);
+  Put32(bytes, 24, tags_checksum);
+  Put32(bytes, 28, layout);
   return Sealed(std::move(bytes));
 }
 

@@ -98,6 +98,7 @@ std::string KeyFormat::FromStored(std::string_view stored) const {
   return Orient(std::move(key));
 }
 
-size_t KeyFormat::MostKeysInNode() const { return (kBlockSize - 12) / ItemSize(); }
+// A full node's last link ends where its checksum, in the block's last four bytes, begins.
+size_t KeyFormat::MostKeysInNode() const { return (kBlockSize - 16) / ItemSize(); }
 
 }  // namespace vantorel::engine

@@ -14,7 +14,7 @@ struct KeyFormat {
   FieldType type = FieldType::Text;
   size_t length = 0;
   bool descending = false;
-  // The page of the tag's header in its index file, which each node of the tag carries; 0 where
+  // The page of the tag's header in its index file, which each node's checksum covers; 0 where
   // the tag is not in a file yet.
   uint32_t owner = 0;
 

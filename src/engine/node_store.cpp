@@ -8,21 +8,31 @@
 namespace vantorel::engine {
 namespace {
 
-constexpr size_t kNextFreeAt = 4, kOwnerAt = 4, kItemsAt = 8;  // a free block, a node
+constexpr size_t kNextFreeAt = 4, kItemsAt = 8;  // a free block, a node
+constexpr size_t kChecksumAt = kBlockSize - 4;
 constexpr PageNumber kFirstBlock = 4;
+
+// A node's bytes, its page and its tag's page: a block that changes, or is moved, swapped or copied
+// from anywhere else, no longer matches.
+uint32_t Checksum(std::string_view block, PageNumber page, PageNumber owner) {
+  std::string place(8, '\0');
+  Put32(place, 0, page);
+  Put32(place, 4, owner);
+  return Crc32(place, Crc32(block.substr(0, kChecksumAt)));
+}
 
 }  // namespace
 
-std::string Node::ToBlock() const {
+std::string Node::ToBlock(PageNumber page) const {
   std::string block(kBlockSize, '\0');
   const size_t count = KeyCount();
   Put32(block, 0, count);
-  Put32(block, kOwnerAt, format.owner);
   for (size_t i = 0; i < links.size(); ++i) {
     const size_t at = kItemsAt + i * format.ItemSize();
     Put32(block, at, links[i]);
     if (i < count) PutText(block, at + 4, format.ToStored(Key(i)));
   }
+  Put32(block, kChecksumAt, Checksum(block, page, format.owner));
   return block;
 }
 
@@ -49,7 +59,12 @@ PageNumber NodeStore::Add(Node node) {
     first_free_ = freed.mapped();
   } else {
     const std::string block = ReadBlock(page);
-    if (Get32(block, 0) != 0 || nodes_.contains(page)) Damaged("a free block is in use");
+    // A free block is blank but for its link; a node, even an empty one, has its checksum.
+    if (Get32(block, 0) != 0 ||
+        block.find_first_not_of('\0', kNextFreeAt + 4) != std::string::npos ||
+        nodes_.contains(page)) {
+      Damaged("a free block is in use");
+    }
     first_free_ = Get32(block, kNextFreeAt);
   }
   node.unwritten = true;
@@ -92,8 +107,10 @@ Node& NodeStore::Load(PageNumber page, const KeyFormat& format) {
     return held->second;
   }
   const std::string block = ReadBlock(page);
+  if (Get32(block, kChecksumAt) != Checksum(block, page, format.owner)) {
+    Damaged("a block has been changed or is out of place");
+  }
   const size_t count = Get32(block, 0);
-  if (Get32(block, kOwnerAt) != format.owner) Damaged("a block of another tag is in its tree");
   if (count > format.MostKeysInNode()) Damaged("a block holds too many keys");
   Node node{format};
   node.links.reserve(count + 1);
@@ -103,29 +120,18 @@ Node& NodeStore::Load(PageNumber page, const KeyFormat& format) {
     node.links.push_back(Get32(block, at));
     node.keys += format.FromStored(std::string_view(block).substr(at + 4, format.length));
   }
-  size_t used = kItemsAt + count * format.ItemSize();
-  if (const PageNumber last_child = Get32(block, used)) {
+  if (const PageNumber last_child = Get32(block, kItemsAt + count * format.ItemSize())) {
     if (count == 0) Damaged("a branch has no key");
     node.leaf = false;
     node.links.push_back(last_child);
-    used += 4;
   }
-  RequireSound(node, block, used);
+  RequireSound(node);
   return nodes_[page] = std::move(node);
 }
 
-// What we write holds nothing but its items, in order; anything else is damage. A leaf's entries
-// follow each other by key and then by record, and a branch's keys never fall.
-void NodeStore::RequireSound(const Node& node, std::string_view block, size_t used) const {
-  const size_t padding = node.format.ItemSize() - 4 - node.format.length;
-  const auto is_blank = [](std::string_view bytes) {
-    return bytes.find_first_not_of('\0') == std::string_view::npos;
-  };
-  bool blank = is_blank(block.substr(used));
-  for (size_t i = 0; blank && padding > 0 && i < node.KeyCount(); ++i) {
-    blank = is_blank(block.substr(kItemsAt + (i + 1) * node.format.ItemSize() - padding, padding));
-  }
-  if (!blank) Damaged("a block holds more than its keys");
+// The checksum has vouched for the bytes; what costs nothing more to see is seen as well. A leaf's
+// entries follow each other by key and then by record, and a branch's keys never fall.
+void NodeStore::RequireSound(const Node& node) const {
   for (size_t i = 1; i < node.KeyCount(); ++i) {
     const int order = node.Key(i - 1).compare(node.Key(i));
     if (order > 0 || (order == 0 && node.leaf && node.links[i - 1] >= node.links[i])) {
@@ -149,7 +155,7 @@ void NodeStore::WriteFrom(PageNumber first) {
   for (auto page = changed_.lower_bound(first); page != changed_.end(); ++page) {
     if (*page * kPageSize != run_at + run.size() || run.size() >= kLongestRun) write_run();
     if (run.empty()) run_at = *page * kPageSize;
-    run += nodes_.at(*page).ToBlock();
+    run += nodes_.at(*page).ToBlock(*page);
   }
   write_run();
   for (auto freed = freed_.lower_bound(first); freed != freed_.end(); ++freed) {

@@ -27,7 +27,8 @@ struct Node {
   std::string_view Key(size_t i) const {
     return std::string_view(keys).substr(i * format.length, format.length);
   }
-  std::string ToBlock() const;
+  // Its bytes at `page`, which its checksum ties it to.
+  std::string ToBlock(PageNumber page) const;
 };
 
 // The nodes of an index file: those read lately, and those changed but not yet written.
@@ -57,7 +58,7 @@ class NodeStore {
  private:
   std::string ReadBlock(PageNumber page) const;
   Node& Load(PageNumber page, const KeyFormat& format);
-  void RequireSound(const Node& node, std::string_view block, size_t used) const;
+  void RequireSound(const Node& node) const;
   void WriteFrom(PageNumber first);
 
   File& file_;

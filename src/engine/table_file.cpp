@@ -48,16 +48,6 @@ std::string TableFile::ReadRecord(RecordNumber number) const {
   return file_.Read(header_.OffsetOf(number), size);
 }
 
-std::string TableFile::ReadRecords(RecordNumber first, RecordNumber last) const {
-  if (first >= 1 && first <= last && last <= header_.RecordCount() &&
-      changed_.lower_bound(first) == changed_.upper_bound(last)) {
-    return file_.Read(header_.OffsetOf(first), (last - first + 1) * header_.RecordSize());
-  }
-  std::string records;
-  for (RecordNumber number = first; number <= last; ++number) records += ReadRecord(number);
-  return records;
-}
-
 void TableFile::ReadAll(const RecordVisitor& visit) const {
   const size_t size = header_.RecordSize();
   const size_t at_once = std::max<size_t>(1, (1 << 18) / size);

@@ -59,8 +59,6 @@ class TableFile : public std::enable_shared_from_this<TableFile> {
   const TableHeader& Header() const { return header_; }
   RecordNumber RecordCount() const;  // deleted records included
   std::string ReadRecord(RecordNumber number) const;
-  // Records `first` to `last`, which exist, one after the other.
-  std::string ReadRecords(RecordNumber first, RecordNumber last) const;
   void ReadAll(const RecordVisitor& visit) const;
   bool HasIndex() const { return index_.has_value(); }
   IndexFile& Index();

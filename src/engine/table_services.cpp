@@ -157,7 +157,12 @@ int CheckIntegrity(Session& session, const Path& table) {
       found.push_back(entry);
       return true;
     });
-    if (found != expected) {
+    // A unique tag holds no key twice, and only records that have it; which of them is its own.
+    const bool agrees = tag.Definition().unique
+                            ? std::ranges::adjacent_find(found, {}, &Place::key) == found.end() &&
+                                  std::ranges::includes(expected, found)
+                            : found == expected;
+    if (!agrees) {
       index.Nodes().Damaged("tag " + tag.Definition().name + " does not agree with its table");
     }
     levels = std::max(levels, index.TreeOf(tag).Check());

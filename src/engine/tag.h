@@ -15,6 +15,8 @@ struct TagDef {
   std::string key;
   std::string condition;  // empty: the tag holds every record, deleted ones too
   bool descending = false;
+  // Holds only the first record of each key, as other programs keep such a tag.
+  bool unique = false;
 
   bool operator==(const TagDef&) const = default;
 };

@@ -42,6 +42,24 @@ TagTree::Bounds TagTree::Bounds::Child(const Node& parent, size_t slot) const {
   return child;
 }
 
+bool TagTree::Holds(const Place& entry) {
+  bool held = false;
+  Scan(entry, Direction::Forward, [&](const Place& found) {
+    held = found == entry;
+    return false;
+  });
+  return held;
+}
+
+bool TagTree::HoldsKey(std::string_view key) {
+  bool held = false;
+  Scan({std::string(key), Place::kBeforeAll}, Direction::Forward, [&](const Place& found) {
+    held = found.key == key;
+    return false;
+  });
+  return held;
+}
+
 void TagTree::Insert(const Place& entry) {
   const auto split = InsertBelow(root_, entry, 0, {});
   levels_ = std::max(levels_, 1);
@@ -62,21 +80,8 @@ void TagTree::Remove(const Place& entry) {
   --levels_;
 }
 
-void TagTree::Scan(const Place& from, Direction direction, const Visitor& visit,
-                   const Checker& neighbour) {
-  // Insisting on the order also ends a walk through blocks that point to each other.
-  Place previous = from;
-  bool first = true, done = false;
-  const Visitor visit_in_order = [&](const Place& entry) {
-    const auto order = direction == Direction::Forward ? previous <=> entry : entry <=> previous;
-    if (order > 0 || (order == 0 && !first)) nodes_.Damaged("its keys are out of order");
-    if (done) return false;  // the entry after the last visited one had only to follow it
-    previous = entry;
-    first = false;
-    done = !visit(entry);
-    return true;
-  };
-  ScanBelow(root_, &from, direction, visit_in_order, 0, {}, {}, neighbour);
+void TagTree::Scan(const Place& from, Direction direction, const Visitor& visit) {
+  ScanBelow(root_, &from, direction, visit, 0, {});
 }
 
 int TagTree::Check() { return CheckBelow(root_, 0, {}); }
@@ -114,20 +119,6 @@ Place TagTree::LastUnder(PageNumber page, int depth, const Bounds* bounds) {
   if (bounds == nullptr) return LastUnder(node.links.back(), depth + 1, nullptr);
   const Bounds child = bounds->Child(node, node.links.size() - 1);
   return LastUnder(node.links.back(), depth + 1, &child);
-}
-
-const Node& TagTree::EdgeLeaf(const Beside& side, bool last) {
-  PageNumber page = side.parent->links[side.slot];
-  int depth = side.depth + 1;
-  Bounds bounds = side.bounds->Child(*side.parent, side.slot);
-  for (;;) {
-    const Node& node = NodeAt(page, depth, bounds);
-    if (node.leaf) return node;
-    const size_t slot = last ? node.links.size() - 1 : 0;
-    page = node.links[slot];
-    bounds = bounds.Child(node, slot);
-    ++depth;
-  }
 }
 
 size_t TagTree::SlotFor(const Node& node, const Place& place, int depth, const Bounds& bounds) {
@@ -214,22 +205,14 @@ void TagTree::JoinChildren(Node& parent, size_t left) {
 }
 
 bool TagTree::ScanBelow(PageNumber page, const Place* from, Direction direction,
-                        const Visitor& visit, int depth, const Bounds& bounds, Sides sides,
-                        const Checker& neighbour) {
+                        const Visitor& visit, int depth, const Bounds& bounds) {
   const Node& node = NodeAt(page, depth, bounds);
   const bool forward = direction == Direction::Forward;
   const size_t step = forward ? 1 : -1;
   size_t slot = forward ? 0 : node.links.size() - 1;
   if (from != nullptr) {
     slot = SlotFor(node, *from, depth, bounds);
-    if (node.leaf) {
-      if (!forward && !IsAt(node, slot, *from)) --slot;
-      RequireEdges(node, sides);
-      PassOver(node, slot, *from, forward, sides, neighbour);
-    } else {
-      if (slot > 0) sides.before = {&node, slot - 1, depth, &bounds};
-      if (slot + 1 < node.links.size()) sides.after = {&node, slot + 1, depth, &bounds};
-    }
+    if (node.leaf && !forward && !IsAt(node, slot, *from)) --slot;
   }
   Place entry;
   for (; slot < node.links.size(); slot += step, from = nullptr) {
@@ -238,60 +221,11 @@ bool TagTree::ScanBelow(PageNumber page, const Place* from, Direction direction,
       entry.record = node.links[slot];
       if (!visit(entry)) return false;
     } else if (!ScanBelow(node.links[slot], from, direction, visit, depth + 1,
-                          bounds.Child(node, slot), sides, neighbour)) {
+                          bounds.Child(node, slot))) {
       return false;
     }
   }
   return true;
-}
-
-// A leaf that a descent lands in, when all its keys are equal, follows the leaf before it and
-// precedes the one after it by record too: only a leaf written over by another of the same tag
-// and keys passes its parent's bounds, and it shows here.
-void TagTree::RequireEdges(const Node& leaf, const Sides& sides) {
-  const auto precedes = [&](const Node& a, size_t i, const Node& b, size_t j) {
-    const int order = a.Key(i).compare(b.Key(j));
-    if (order > 0 || (order == 0 && a.links[i] >= b.links[j])) {
-      nodes_.Damaged("its keys are out of order");
-    }
-  };
-  if (leaf.links.empty() || leaf.Key(0) != leaf.Key(leaf.KeyCount() - 1)) return;
-  if (sides.before.parent != nullptr) {
-    const Node& before = EdgeLeaf(sides.before, true);
-    precedes(before, before.links.size() - 1, leaf, 0);
-  }
-  if (sides.after.parent != nullptr)
-    precedes(leaf, leaf.links.size() - 1, EdgeLeaf(sides.after, false), 0);
-}
-
-// The entry on the other side of `from` goes to `neighbour`. When it has the key of `from`, its
-// record number decides whether it belongs in the scan, so it must follow the entry beyond it.
-void TagTree::PassOver(const Node& leaf, size_t first, const Place& from, bool forward,
-                       const Sides& sides, const Checker& neighbour) {
-  const Node* other = nullptr;  // the neighbouring leaf, once it is needed
-  const auto passed = [&](ptrdiff_t distance) -> std::optional<Place> {
-    const ptrdiff_t count = static_cast<ptrdiff_t>(leaf.links.size());
-    ptrdiff_t at = static_cast<ptrdiff_t>(first) + (forward ? -distance : distance);
-    const Node* in = &leaf;
-    if (at < 0 || at >= count) {
-      const Beside& side = forward ? sides.before : sides.after;
-      if (side.parent == nullptr) return {};
-      if (other == nullptr) other = &EdgeLeaf(side, forward);
-      in = other;
-      at = forward ? at + static_cast<ptrdiff_t>(other->links.size()) : at - count;
-      if (at < 0 || at >= static_cast<ptrdiff_t>(other->links.size())) return {};
-    }
-    return Place{std::string(in->Key(at)), in->links[at]};
-  };
-  const auto follows = [&](const Place& a, const Place& b) { return forward ? a < b : a > b; };
-  const std::optional<Place> next = passed(1);
-  if (!next) return;
-  if (!follows(*next, from)) nodes_.Damaged("its keys are out of order");
-  if (neighbour) neighbour(*next);
-  if (next->key != from.key) return;
-  if (const std::optional<Place> beyond = passed(2); beyond && !follows(*beyond, *next)) {
-    nodes_.Damaged("its keys are out of order");
-  }
 }
 
 int TagTree::CheckBelow(PageNumber page, int depth, const Bounds& bounds) {

@@ -27,30 +27,26 @@ enum class Direction { Forward, Backward };
 // The B+ tree of one tag. Whatever its blocks hold, every operation ends: with its result, or with
 // an Error.
 //
-// Every node that an operation meets is held to what its parent says of it: its keys lie between
-// the parent's key before its link and the parent's key at its link, a leaf's last key is the
-// latter, and all leaves are on the level that the tag's header gives. A block holds
-// its keys in order, or is not read at all (NodeStore).
+// A block is read only when its checksum shows it to be the one that this tag wrote at its page,
+// with its keys in order (NodeStore). What costs no further reads is held as well: a node's keys
+// lie between its parent's key before its link and the parent's key at its link, a leaf's last key
+// is the latter, and all leaves are on the level that the index's header gives.
 class TagTree {
  public:
   // Returns false to stop.
   using Visitor = std::function<bool(const Place& entry)>;
-  using Checker = std::function<void(const Place& entry)>;
 
-  // The root and the number of levels, 0 when the tree holds no keys, are kept in the tag's header;
-  // the tree changes both as it grows and shrinks.
+  // The root, kept in the tag's header, and the number of levels, 0 when the tree holds no keys,
+  // kept in the index's header; the tree changes both as it grows and shrinks.
   TagTree(NodeStore& nodes, const KeyFormat& format, PageNumber& root, int& levels)
       : nodes_(nodes), format_(format), root_(root), levels_(levels) {}
 
+  bool Holds(const Place& entry);
+  bool HoldsKey(std::string_view key);
   void Insert(const Place& entry);
   void Remove(const Place& entry);
-  // Visits the entries at `from` and beyond it. `neighbour` is first given the entry that the scan
-  // passes over: the last before `from`, or going backward the first after it. A caller who checks
-  // it against its record knows that no entry that belongs in the scan lies behind a damaged key.
-  // Each visited entry is held to the order of the entries on both sides of it, so that one whose
-  // record number has been changed shows up among its equals.
-  void Scan(const Place& from, Direction direction, const Visitor& visit,
-            const Checker& neighbour = {});
+  // Visits the entries at `from` and beyond it.
+  void Scan(const Place& from, Direction direction, const Visitor& visit);
   // Throws unless the tree is well formed; returns its number of levels.
   int Check();
 
@@ -65,26 +61,10 @@ class TagTree {
     std::optional<std::string_view> high;  // the last key under the node
     Bounds Child(const Node& parent, size_t slot) const;
   };
-  // A subtree beside the path of a descent: a child of a node on the path, which is only looked
-  // at when it is needed.
-  struct Beside {
-    const Node* parent = nullptr;  // none
-    size_t slot = 0;
-    int depth = 0;                   // of the parent
-    const Bounds* bounds = nullptr;  // of the parent
-  };
-  // The nearest subtrees on either side of a descent's path.
-  struct Sides {
-    Beside before;
-    Beside after;
-  };
-
   const Node& NodeAt(PageNumber page, int depth);
   const Node& NodeAt(PageNumber page, int depth, const Bounds& bounds);
   // Without bounds when the subtree is being changed.
   Place LastUnder(PageNumber page, int depth, const Bounds* bounds);
-  // The first or last leaf under a subtree.
-  const Node& EdgeLeaf(const Beside& side, bool last);
   // The first entry that is not before `place`, or the child that has it or would get it.
   size_t SlotFor(const Node& node, const Place& place, int depth, const Bounds& bounds);
 
@@ -94,10 +74,7 @@ class TagTree {
   void RemoveBelow(PageNumber page, const Place& entry, int depth, const Bounds& bounds);
   void JoinChildren(Node& parent, size_t left);
   bool ScanBelow(PageNumber page, const Place* from, Direction direction, const Visitor& visit,
-                 int depth, const Bounds& bounds, Sides sides, const Checker& neighbour);
-  void PassOver(const Node& leaf, size_t first, const Place& from, bool forward, const Sides& sides,
-                const Checker& neighbour);
-  void RequireEdges(const Node& leaf, const Sides& sides);
+                 int depth, const Bounds& bounds);
   int CheckBelow(PageNumber page, int depth, const Bounds& bounds);
 
   NodeStore& nodes_;

@@ -40,19 +40,12 @@ class Reading {
     const bool forward = direction == Direction::Forward;
 
     const TagTree::Visitor visit_place = [&](const Place& place) {
-      if (forward ? place > last : place < first) {
-        // Under a damaged key, the entry that ends the range could belong in it.
-        if (tag_ != nullptr) RecordAt(place);
-        return false;
-      }
+      if (forward ? place > last : place < first) return false;
       std::string record = RecordAt(place);
       return !Admits(record) || visit({place, std::move(record), table_.Generation()});
     };
     if (tag_ != nullptr) {
-      // So could the entry just before the range, which the descent passed over.
-      return table_.Index().TreeOf(*tag_).Scan(
-          forward ? first : last, direction, visit_place,
-          [&](const Place& place) { RecordAt(place, forward ? 1 : -1); });
+      return table_.Index().TreeOf(*tag_).Scan(forward ? first : last, direction, visit_place);
     }
     const RecordNumber count = table_.RecordCount();
     RecordNumber number = forward ? std::max(first.record, 1U) : std::min(last.record, count);
@@ -77,31 +70,14 @@ class Reading {
     return {std::move(prefix), after ? Place::kAfterAll : Place::kBeforeAll};
   }
 
-  // Through a tag, only a record that carries the entry's key, and that the tag holds. The record
-  // `beside` it in the file may be read at the same time.
-  std::string RecordAt(const Place& place, int beside = 0) const {
+  // Through a tag, only a record that carries the entry's key, and that the tag holds.
+  std::string RecordAt(const Place& place) const {
     if (tag_ == nullptr) return table_.ReadRecord(place.record);
     if (place.record >= 1 && place.record <= table_.RecordCount()) {
-      std::string record = Fetch(place.record, beside);
+      std::string record = table_.ReadRecord(place.record);
       if (tag_->KeyOf(record) == place.key && tag_->Holds(record)) return record;
     }
     table_.Index().Nodes().Damaged("it does not agree with its table");
-  }
-
-  // The entry that a read passes over is checked against its record before the read goes on, and
-  // in an order that follows the records, as one by a counter does, the next record read is the
-  // one beside it: a single read brings both.
-  std::string Fetch(RecordNumber number, int beside) const {
-    const size_t size = table_.Header().RecordSize();
-    if (number >= window_first_ && number - window_first_ < window_.size() / size) {
-      return window_.substr((number - window_first_) * size, size);
-    }
-    if (beside == 0) return table_.ReadRecord(number);
-    const RecordNumber first = beside < 0 && number > 1 ? number - 1 : number;
-    const RecordNumber last = beside > 0 && number < table_.RecordCount() ? number + 1 : number;
-    window_ = table_.ReadRecords(first, last);
-    window_first_ = first;
-    return window_.substr((number - first) * size, size);
   }
 
   bool Admits(std::string_view record) const {
@@ -113,8 +89,6 @@ class Reading {
   TableFile& table_;
   TableFile::Latch latch_;
   const Tag* tag_;
-  mutable RecordNumber window_first_ = 0;  // of the records last read together
-  mutable std::string window_;
 };
 
 template <typename T>

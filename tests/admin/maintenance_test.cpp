@@ -9,6 +9,7 @@
 #include "controls/grid.h"
 #include "core/records.h"
 #include "dataset/text.h"
+#include "engine/index_layout.h"
 #include "engine/record_stream.h"
 #include "engine/table_services.h"
 #include "files/failures.h"
@@ -107,6 +108,29 @@ TEST_F(Maintenance, TheDeletionStatusCountsWhatPackRemovesAndZapKeepsTheCounter)
   });
   expect_status({"2", "0", "0 %"});
   EXPECT_EQ(AddCompany("NEW"), 8);
+}
+
+TEST_F(Maintenance, PackKeepsAUniqueTagThatAnotherProgramMade) {
+  const RecordId acme = AddCompany("ACME");
+  AddCompany("BETA");
+  Delete(admin.Companies(), "C_ID", acme);
+  // Its tag C_ID made unique, and no mark of ours left in the index.
+  const Path index = IndexOf(admin.Companies());
+  for (const engine::mdx::StoredTag& tag : engine::mdx::ReadTags(File(index, File::Mode::Read))) {
+    if (tag.definition.name != "C_ID") continue;
+    File(index, File::Mode::Update).Write(tag.header_page * engine::kPageSize + 8, "\x50");
+    File(index, File::Mode::Update).Write(tag.header_page * engine::kPageSize + 23, "\x40");
+  }
+  File(index, File::Mode::Update)
+      .Write(engine::mdx::kMarkAt, std::string(engine::mdx::kMarkSize, '\0'));
+  TMainForm& main = Start();
+  Maintain(main, [&](QDialog& form) {
+    Select(form, {"MAIN"});
+    Complete(form, "PackBtn", Msg::ConfirmPack);
+  });
+  const auto tags = engine::ReadTagDefinitions(admin.Companies().path);
+  EXPECT_TRUE(std::ranges::find(tags, "C_ID", &engine::TagDef::name)->unique);
+  EXPECT_EQ(TextOf(*main.Launch(Application::Companies), "C_NAME"), "BETA");
 }
 
 TEST_F(Maintenance, TheDeletionStatusCountsTheOpenDatabaseAndIsNotShownWithoutATable) {

@@ -55,6 +55,12 @@ std::vector<Row> TrueRows(const std::shared_ptr<TableFile>& table, const std::op
   std::erase_if(rows, [&](const Row& row) { return !tag->Holds(row.bytes); });
   for (Row& row : rows) row.place.key = tag->KeyOf(row.bytes);
   std::ranges::sort(rows, {}, &Row::place);
+  // A unique tag, as it is made: the first record of each key.
+  if (tag->Definition().unique) {
+    const auto [end, last] =
+        std::ranges::unique(rows, {}, [](const Row& row) { return row.place.key; });
+    rows.erase(end, last);
+  }
   return rows;
 }
 

@@ -2,6 +2,7 @@
 // VANTOREL_FUZZ_FIRST starts it at another seed, so that several processes can share a long run.
 // VANTOREL_FUZZ_CORPUS names a folder to fill with inputs for engine_fuzzer (fuzz_entry.cpp).
 #include <fstream>
+#include <map>
 
 #include "base/bytes.h"
 #include "engine/fuzz_target.h"
@@ -16,10 +17,14 @@ void Damage(std::string& image, bool is_index, std::mt19937& random) {
   if (image.size() < 4 * kBlockSize) return;
   const size_t blocks = image.size() / kBlockSize;
   const size_t block = below(blocks) * kBlockSize;
-  const size_t places[] = {
-      below(48),         below(is_index ? 832 : 300), below(image.size() - 4),
-      block + below(48), block + below(3) * 4,        block + 8 + below(10) * 96};
-  const size_t at = places[below(is_index ? 6 : 3)];
+  const size_t places[] = {below(48),
+                           below(is_index ? 832 : 300),
+                           below(image.size() - 4),
+                           block + below(48),
+                           block + below(3) * 4,
+                           block + 8 + below(10) * 96,
+                           block + kBlockSize - 4 - below(5)};
+  const size_t at = places[below(is_index ? 7 : 3)];
   switch (below(8)) {
     case 0:
       return image.resize(below(2) == 0 ? at : image.size() - below(700));
@@ -61,6 +66,43 @@ void DamageKey(std::string& index, const std::vector<Key>& keys, bool in_branch,
   }
 }
 
+// Bytes of a sound index that can trade places and leave every key in order: two items of a node
+// whose keys are equal, and two leaves of a tag that end with the same key.
+struct Swaps {
+  struct Pair {
+    size_t a, b, size;
+  };
+  std::vector<Pair> items, leaves;
+
+  explicit Swaps(const std::string& index) {
+    std::map<std::pair<std::string, std::string>, std::vector<size_t>> ends;  // leaves by last key
+    for (const Key& key : KeysOf(index)) {
+      const std::string own = index.substr(key.at, key.length);
+      if (key.neighbour > key.at && index.compare(key.neighbour, key.length, own) == 0) {
+        items.push_back({key.at - 4, key.neighbour - 4, key.neighbour - key.at});
+      }
+      if (!key.in_branch && key.neighbour < key.at) {
+        ends[{key.tag, own}].push_back(key.at / kBlockSize * kBlockSize);
+      }
+    }
+    for (const auto& [end, blocks] : ends) {
+      for (size_t i = 1; i < blocks.size(); ++i)
+        leaves.push_back({blocks[i - 1], blocks[i], kBlockSize});
+    }
+  }
+
+  // Swaps one such pair, or copies one of its two over the other.
+  void Apply(std::string& index, std::mt19937& random) const {
+    const std::vector<Pair>& pairs = random() % 2 == 0 && !items.empty() ? items : leaves;
+    if (pairs.empty()) return;
+    const Pair& pair = pairs[random() % pairs.size()];
+    if (std::max(pair.a, pair.b) + pair.size > index.size()) return;
+    const std::string a = index.substr(pair.a, pair.size), b = index.substr(pair.b, pair.size);
+    PutText(index, pair.a, b);
+    if (random() % 4 != 0) PutText(index, pair.b, a);
+  }
+};
+
 TEST_F(SampleTableTest, ADamagedTableGivesSoundRowsOrAnErrorThatNamesIt) {
   Create(SampleRecords(110));
   Batch batch(anna);
@@ -70,6 +112,9 @@ TEST_F(SampleTableTest, ADamagedTableGivesSoundRowsOrAnErrorThatNamesIt) {
   ASSERT_EQ(UseDamagedTable(folder.Location(), table, index, true), 0);
   const std::vector<Key> keys = KeysOf(index);
   ASSERT_GT(std::ranges::count_if(keys, &Key::in_branch), 20);
+  const Swaps swaps(index);
+  ASSERT_GT(swaps.items.size(), 5U);
+  ASSERT_FALSE(swaps.leaves.empty());
 
   const QString corpus = qEnvironmentVariable("VANTOREL_FUZZ_CORPUS");
   if (!corpus.isEmpty())
@@ -82,9 +127,13 @@ TEST_F(SampleTableTest, ADamagedTableGivesSoundRowsOrAnErrorThatNamesIt) {
     std::mt19937 random(seed);
     std::string images[] = {table, index};
     for (int count = 1 + seed % 4; count > 0; --count) {
-      const auto aim = random() % 8;
+      const auto aim = random() % 10;
       if (aim < 2) {
         DamageKey(images[1], keys, aim == 0, random);
+        continue;
+      }
+      if (aim < 4) {
+        swaps.Apply(images[1], random);
         continue;
       }
       const bool is_index = random() % 4 != 0;

@@ -1,7 +1,9 @@
 // Other programs read our tables, and we read theirs.
 #include <QProcess>
 
+#include "base/bytes.h"
 #include "base/code_page.h"
+#include "engine/index_layout.h"
 #include "engine/sample_table.h"
 
 namespace vantorel::test {
@@ -158,6 +160,95 @@ TEST_F(OtherProgramsTest, AForeignIndexIsRegeneratedIfItsExpressionsCanBeRead) {
       EXPECT_EQ(by_name.CountRows(), 30U);
     }
   }
+}
+
+// Record numbers through a tag, as Perl's reader of indexes walks it.
+std::string PerlWalk(const Path& index, const std::string& tag) {
+  constexpr char kScript[] = R"(
+use XBase::Index;
+my $index = XBase::Index->new(shift, tag => shift) or die XBase::Index->errstr;
+$index->prepare_select;
+while (my ($key, $number) = $index->fetch) { print "$number " })";
+  return OutputOf("perl", {"-e", kScript, index.c_str(), tag.c_str()});
+}
+
+std::string Walked(const View& view) {
+  std::string numbers;
+  for (const Row& row : view.Read({}, Direction::Forward, SIZE_MAX))
+    numbers += std::to_string(row.place.record) + " ";
+  return numbers;
+}
+
+TEST_F(OtherProgramsTest, AUniqueTagKeepsTheFirstRecordOfEachKey) {
+  const Schema fields({{"CODE", FieldType::Text, 4}, {"NAME", FieldType::Text, 10}});
+  const auto record = [&](const char* code, const char* name) {
+    std::string bytes = fields.BlankRecord();
+    WriteValue(bytes, fields.At("CODE"), std::string(code));
+    WriteValue(bytes, fields.At("NAME"), std::string(name));
+    return bytes;
+  };
+  CreateTable(anna, path, fields, {{"CODE", "CODE"}, {"NAME", "NAME"}},
+              {record("B", "one"), record("A", "two"), record("B", "three"), record("A", "four"),
+               record("C", "five")});
+  // As another program leaves it: the tag marked unique, and no mark of ours.
+  const std::string index = ReadWholeFile(index_path);
+  const size_t header = Get32(index, kPageSize + 32) * kPageSize;
+  Patch(index_path, header + 8, "\x50");
+  Patch(index_path, header + 23, "\x40");
+  Patch(index_path, mdx::kMarkAt, std::string(mdx::kMarkSize, '\0'));
+
+  const View by_code{anna.Open(path), "CODE"};
+  EXPECT_EQ(Walked(by_code), "2 1 5 ");
+  EXPECT_TRUE(ReadTagDefinitions(path).front().unique);
+  EXPECT_EQ(PerlWalk(index_path, "CODE"), "2 1 5 ");
+
+  // A later record with a key that the tag has stays out of it; a new key comes in, and a record
+  // that gives its key up leaves the tag.
+  by_code.table->Append(record("A", "six"));
+  by_code.table->Append(record("D", "seven"));
+  Overwrite(*by_code.table, 5, Deleted(record("E", "five")));
+  EXPECT_EQ(Walked(by_code), "2 1 7 ");  // and the deleted 5
+  EXPECT_EQ(Stored(path).size(), 7U);
+
+  // A pack makes the tag anew, with the first record of each key among those that are left.
+  Overwrite(*by_code.table, 2, Deleted(record("A", "two")));
+  EXPECT_EQ(PackTable(anna, path), 0U);
+  EXPECT_EQ(Walked(by_code), "3 1 5 ");  // A four, B one, D seven
+  EXPECT_EQ(PerlWalk(index_path, "CODE"), "3 1 5 ");
+  EXPECT_EQ(PerlWalk(index_path, "NAME"), "3 1 5 4 2 ");
+  EXPECT_TRUE(ReadTagDefinitions(path).front().unique);
+  EXPECT_EQ(CheckIntegrity(anna, path), 1);
+}
+
+TEST_F(OtherProgramsTest, FieldNamesThatBeginWithAnUnderscoreAreReadInKeys) {
+  constexpr char kScript[] = R"(
+use XBase;
+my $table = XBase->create(name => shift, field_names => ['_ID', '_PARID', 'NAME'],
+    field_types => [qw(N N C)], field_lengths => [8, 8, 10], field_decimals => [0, 0, 0])
+    or die XBase->errstr;
+$table->set_record(0, 3, 1, 'n3');
+$table->set_record(1, 1, 1, 'n1');
+$table->set_record(2, 2, 0, 'n2');)";
+  OutputOf("perl", {"-e", kScript, (folder / "sample.dbf").c_str()});
+  RebuildIndexes(anna, path, {{"_ID", "_ID"}, {"PARENT", "STR(_PARID,8)+NAME"}});
+  const Path index = mdx::PathBeside(Resolve(path));              // beside Perl's lower-case name
+  Patch(index, mdx::kMarkAt, std::string(mdx::kMarkSize, '\0'));  // as another program's
+
+  const auto table = anna.Open(path);
+  EXPECT_EQ(Walked({table, "_ID"}), "2 3 1 ");
+  EXPECT_EQ(Walked({table, "PARENT"}), "3 2 1 ");
+  EXPECT_EQ(ReadTagDefinitions(path).front().key, "_ID");
+  Overwrite(*table, 2, Deleted(table->ReadRecord(2)));
+  EXPECT_EQ(PackTable(anna, path), 0U);
+  EXPECT_EQ(Walked({table, "_ID"}), "2 1 ");
+  EXPECT_EQ(PerlWalk(index, "_ID"), "2 1 ");
+  EXPECT_EQ(PerlWalk(index, "PARENT"), "2 1 ");
+  EXPECT_EQ(
+      OutputOf(
+          "/usr/bin/python3",
+          {"-c", "import sys, dbfread\nfor row in dbfread.DBF(sys.argv[1]): print(*row.values())",
+           path.c_str()}),
+      "3 1 n3\n2 0 n2\n");
 }
 
 TEST(KeyFormatTest, NumbersAndDatesAreStoredAsOtherProgramsExpect) {

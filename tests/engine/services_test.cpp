@@ -1,3 +1,8 @@
+#include <map>
+
+#include "base/bytes.h"
+#include "engine/fuzz_target.h"
+#include "engine/index_layout.h"
 #include "engine/sample_table.h"
 
 namespace vantorel::test {
@@ -46,6 +51,35 @@ TEST_F(ServicesTest, AnIndexRestoredFromAnotherDayIsRegenerated) {
   Overwrite(*anna.Open(path), 2, SampleRecord(9));
   ReplaceFile(index_path, yesterday);
   EXPECT_EQ(Stored(path)[1], SampleRecord(9));
+}
+
+TEST_F(ServicesTest, AnIndexOfAnEarlierVersionIsRegeneratedNotRefused) {
+  // That version's nodes carried their tag's page in bytes 4 to 7 and no checksum, its tags'
+  // headers their levels at 1020, and its mark had no layout.
+  const Records records = SampleRecords(300);
+  Create(records);
+  std::string old = ReadWholeFile(index_path);
+  std::map<std::string, size_t> headers;
+  for (size_t slot = 1; slot <= Get16(old, 28); ++slot) {
+    headers[GetText(old, kPageSize + slot * 32 + 4, 11)] = Get32(old, kPageSize + slot * 32);
+    Put8(old, headers.rbegin()->second * kPageSize + 1020, Get8(old, mdx::kLevelsAt + slot - 1));
+  }
+  for (const Key& key : KeysOf(old)) {
+    const size_t block = key.at / kBlockSize * kBlockSize;
+    Put32(old, block + 4, headers.at(key.tag));
+    Put32(old, block + kBlockSize - 4, 0);
+  }
+  PutText(old, mdx::kLevelsAt, std::string(47, '\0'));
+  std::string mark = old.substr(mdx::kMarkAt, 28);
+  PutText(old, mdx::kMarkAt, mark + std::string(8, '\0'));
+  Put32(old, mdx::kMarkAt + 28, Crc32(mark));
+  ReplaceFile(index_path, old);
+
+  EXPECT_EQ(Stored(path), records);
+  EXPECT_NE(ReadWholeFile(index_path), old);
+  const View by_name{anna.Open(path), "NAME"};
+  by_name.table->Append(SampleRecord(301));
+  EXPECT_EQ(by_name.CountRows(), 301U);
 }
 
 TEST_F(ServicesTest, ATableWithADamagedHeaderIsNotWrittenTo) {

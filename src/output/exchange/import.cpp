@@ -116,10 +116,11 @@ Outcome ImportRecords(AppContext& context, const ImportJob& job, const Progress&
     // False at the end of the file, and after a record that fails.
     const auto add_until_report_is_due = [&] {
       try {
+        const int saved = count;
         while (const std::optional<OutsideRecord> record = input->Next()) {
           importer.Add(*record);
           ++count;
-          if (pace.IsDue()) return true;
+          if (saved == 0 || count - saved >= progress.records_in_save) return true;
         }
       } catch (const Error& error) {
         NoteFailure(outcome, error, PlaceOfFailure(context, count + 1, importer.FailedField()));

@@ -11,10 +11,14 @@
 namespace vantorel::exchange {
 
 struct Progress {
-  // Is told the count after the first record, and then once in each interval. It may show dialogs,
-  // because no table is held meanwhile. False stops the work before the next record.
+  // Is told the count after the first record, and then once in each interval; an import, after
+  // each of its saves. It may show dialogs, because no table is held meanwhile. False stops the
+  // work before the next record.
   std::function<bool(int count)> report = [](int) { return true; };
   std::chrono::milliseconds interval{500};
+  // An import saves after the first record and then after every so many, whatever the clock says:
+  // a slower disk takes longer over a save, but does not make more of them.
+  int records_in_save = 25'000;
 };
 
 // Says when Progress::report is due.

@@ -118,7 +118,7 @@ TEST_F(ImportTest, EveryTableTakesRecordsUntilItIsStopped) {
       {ProgramFile::DialList, {"P_L_NAME", "C_NAME"}}};
   for (const auto& [target, fields] : cases) {
     const Outcome outcome =
-        Import(target, fields, "a,x\nb,y\nc,z", {[](int count) { return count < 2; }, {}});
+        Import(target, fields, "a,x\nb,y\nc,z", {[](int count) { return count < 2; }, {}, 1});
     EXPECT_TRUE(outcome.stopped) << outcome.failure.value_or("").toStdString();
     EXPECT_EQ(Rows(target, {KeyFieldName(target)}), QStringList({"1", "2"}));
   }
