@@ -231,6 +231,32 @@ enum class Msg {
   ListNamesTooLong = 337,
   CutTablePacked = 338,  // %1 stands for the table's file name; followed by the records lost
 
+  // Copies cut short, 410 to 429.
+  RestoreFinished = 410,
+  RestoreUndone = 411,
+  BackupFinished = 412,
+  BackupUndone = 413,
+
+  // Preferences, 430 to 449.
+  BusinessHoursOutOfOrder = 430,
+
+  // Import and printing, 450 to 469.
+  ImportLostCharacters = 450,  // %1 stands for the number of records
+  PdfPrinter = 451,            // the name of the printer that writes a PDF file
+  PdfFileNeeded = 452,
+  PageRangeBackwards = 453,
+
+  // The singular of a word that follows a number, 470 to 489.
+  OneMinute = 470,
+  OneHour = 471,
+  OneDay = 472,
+  OneMonth = 473,
+  OneYear = 474,
+  OneDayBeforehand = 475,
+
+  // The guide, 490 to 499.
+  HelpTitle = 490,
+
   // Databases, user groups and the texts of the controls, 500 to 519.
   DatabaseOpenHere = 500,  // followed by the database's name
   GroupNameTaken = 501,
@@ -242,31 +268,9 @@ enum class Msg {
   PrivatePathInvalid = 507,
   UserFileNotUpdated = 508,  // followed by the reason
   AccessDenied = 509,
-  // Copies cut short, 410 to 429.
-  RestoreFinished = 410,
-  RestoreUndone = 411,
-  BackupFinished = 412,
-  BackupUndone = 413,
-  // Import and printing, 450 to 469.
-  ImportLostCharacters = 450,  // %1 stands for the number of records
-  PdfPrinter = 451,            // the name of the printer that writes a PDF file
-  PdfFileNeeded = 452,
-  PageRangeBackwards = 453,
-
-  // The guide, 490 to 499.
-  HelpTitle = 490,
 
   // Rights to the applications, 520 to 539.
   ReportSourceClosed = 520,  // %1 stands for the report's source
-  // The singular of a word that follows a number, 470 to 489.
-  OneMinute = 470,
-  OneHour = 471,
-  OneDay = 472,
-  OneMonth = 473,
-  OneYear = 474,
-  OneDayBeforehand = 475,
-  // Preferences, 430 to 449.
-  BusinessHoursOutOfOrder = 430,
 };
 
 }  // namespace vantorel
