@@ -150,8 +150,8 @@ void TKVDBGrid::LayOutColumns() {
 // The room that the columns leave in the viewport goes first to the titles that it spares from
 // being cut, from the left; the columns' own widths, which the user sets, stay as they are.
 void TKVDBGrid::FitViewport() {
-  std::vector<int> widths;
-  for (int column = 0; column < ColumnCount(); ++column) widths.push_back(ColumnWidth(column));
+  std::vector<int> widths(ColumnCount());
+  for (int column = 0; column < ColumnCount(); ++column) widths[column] = ColumnWidth(column);
   int room = viewport()->width() - IndicatorCount() * kIndicatorWidth;
   for (const int width : widths) room -= width;
   const QFontMetrics titles(TitleFont());

@@ -23,7 +23,7 @@ class Catalogue : public QTranslator {
       if (line.startsWith('#')) continue;
       const QStringList parts = line.split(" :: ");
       if (parts.size() <= column) continue;
-      const auto unescaped = [](QString text) {
+      const auto unescaped = [](const QString& text) {
         return text.trimmed().replace("\\n", "\n").replace("\\s", " ");
       };
       texts_.insert(Key(parts[0].trimmed(), unescaped(parts[1])), unescaped(parts[column]));
