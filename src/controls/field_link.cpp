@@ -14,6 +14,8 @@ bool reclaiming = false;
 
 void Reclaim(QWidget& control, Qt::FocusReason reason) {
   const ScopedValue taking(reclaiming, true);
+  // Nor is a grid in another window leaving, though it may hand the keyboard on.
+  const WindowMovesFocus moving;
   control.setFocus(reason);
   // A window that comes to the front first hands the keyboard to the control it had last.
   if (control.window()->focusWidget() != &control) control.setFocus(reason);

@@ -57,7 +57,8 @@ class FieldLink {
 };
 
 // While one lives, the window system hands the keyboard about: a window is brought to the front,
-// maximised or restored, or clicked on its title. That is no user entering or leaving a control.
+// maximised or restored, or clicked on its title, or a refusal takes the keyboard back to its
+// control. That is no user entering or leaving a control.
 class WindowMovesFocus {
  public:
   WindowMovesFocus() { ++depth_; }

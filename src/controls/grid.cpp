@@ -258,8 +258,13 @@ void TKVDBGrid::FocusChanged(QWidget* now) {
       if (entered_ || (!editor_->HasPendingInput() && !link_.IsEditing())) return;
       // As in the bound fields: while another refusal is shown, the cell waits.
       if (AnotherWindowIsInFront(*this)) return;
-      // Not as a leaving of the other control, whose own bad input would claim the focus back.
-      (editor_->isHidden() ? static_cast<QWidget*>(this) : editor_)->setFocus(Qt::PopupFocusReason);
+      // Not as a leaving of the other control, whose own bad input would claim the focus back,
+      // even when that control is in another window and its window is activated on the way.
+      {
+        const WindowMovesFocus moving;
+        (editor_->isHidden() ? static_cast<QWidget*>(this) : editor_)
+            ->setFocus(Qt::PopupFocusReason);
+      }
       std::rethrow_exception(failure);
     });
   }
