@@ -53,6 +53,7 @@ class TKVDBGrid : public QAbstractScrollArea {
   const std::vector<Field*>& Columns() const { return columns_; }
   Field* SelectedField() const;
   void SelectColumn(int grid_column);
+  int IndicatorCount() const { return Has(dgIndicator) ? 1 : 0; }
 
   // The IDField values of the rows picked with Ctrl and the left button, in the order of picking.
   std::string IDField;
@@ -122,7 +123,6 @@ class TKVDBGrid : public QAbstractScrollArea {
   void Follow(const DataEvent& event);
   const std::vector<Record>& Rows();
   int ColumnCount() const { return static_cast<int>(columns_.size()); }
-  int IndicatorCount() const { return Has(dgIndicator) ? 1 : 0; }
   int FixedColumnCount() const {
     return std::clamp(fixed_cols_ - IndicatorCount(), 0, ColumnCount());
   }

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "admin/cut_short_copies.h"
 #include "admin/maintenance_fixture.h"
 #include "base/replacement.h"
 #include "dataset/formats.h"
@@ -13,8 +14,6 @@
 
 namespace vantorel::test {
 namespace {
-
-using Files = std::map<Path, size_t>;
 
 // A digest of every file in and below the folder, apart from backups and locks.
 Files FilesIn(const Path& folder) {
@@ -26,37 +25,6 @@ Files FilesIn(const Path& folder) {
   }
   return files;
 }
-
-// A digest of every file of the office, backups and drafts included, apart from locks.
-Files EveryFileIn(const Path& root) {
-  Files files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-    if (entry.is_regular_file() && entry.path().extension() != ".LCK")
-      files[entry.path().lexically_relative(root)] =
-          std::hash<std::string>()(ReadWholeFile(entry.path()));
-  }
-  return files;
-}
-
-// The office's files as they were when it was made, put back whenever it is asked to.
-class Snapshot {
- public:
-  explicit Snapshot(Path root) : root_(std::move(root)) {
-    std::filesystem::copy(root_, copy_ / "office", std::filesystem::copy_options::recursive);
-  }
-
-  void PutBack() const {
-    for (const auto& entry : std::filesystem::directory_iterator(root_))
-      std::filesystem::remove_all(entry.path());
-    std::filesystem::copy(copy_ / "office", root_, std::filesystem::copy_options::recursive);
-  }
-
- private:
-  Path root_;
-  TempFolder copy_;
-};
-
-using CopyOf = std::function<TableCopies(AppContext& user)>;
 
 // Runs a copy in a process of its own that dies just before its change number `at` of this kind,
 // as it would if it were killed. False when the copy ends first.
@@ -226,19 +194,7 @@ TEST_F(Backup, ACopyCutShortAtAnyRenameIsFinishedOrUndoneByTheNextOpeningWhichSa
   const Snapshot start(office.Root());
   const Files before = EveryFileIn(office.Root());
 
-  const struct {
-    const char* name;
-    CopyOf copy;
-    Msg finished, undone;
-  } kCopies[] = {
-      {"Restore", [&](AppContext&) { return RestoreOf(folder, {"MAIN"}); }, Msg::RestoreFinished,
-       Msg::RestoreUndone},
-      {"Restore All", RestoreOfAll, Msg::RestoreFinished, Msg::RestoreUndone},
-      {"Backup", [&](AppContext&) { return BackupOf(folder, {"MAIN"}); }, Msg::BackupFinished,
-       Msg::BackupUndone},
-      {"Backup All", BackupOfAll, Msg::BackupFinished, Msg::BackupUndone},
-  };
-  for (const auto& [name, copy, finished, undone] : kCopies) {
+  for (const auto& [name, copy, finished, undone] : EveryCopy(folder)) {
     start.PutBack();
     copy(office.LogIn("ADMIN")).Run(office.LogIn("ADMIN"));
     const Files after = EveryFileIn(office.Root());

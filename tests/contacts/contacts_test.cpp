@@ -455,11 +455,8 @@ TEST_F(ContactsTest, AnUnreadableCellIsRefusedOnceAndNotAfterCancel) {
   Click(main, "ContactsButton");
   QWidget& form = *main.Window(Application::Contacts);
   auto& grid = Find<TKVDBGrid>(form, "ContactsGrid");
-  const auto date_column = std::ranges::find_if(
-      grid.Columns(), [](const Field* field) { return field->Name() == "N_OLDDATE"; });
-  const int date = 1 + static_cast<int>(date_column - grid.Columns().begin());
   Click(form, "NavigatorInsert");
-  grid.SelectColumn(date);
+  SelectColumnOf(grid, "N_OLDDATE");
   Type("99/99/99");
   const std::pair<const char*, const char*> commands[] = {
       {"NavigatorPost", ""}, {"PtmBtn", ""}, {"PTMButton", "main"}};
@@ -482,17 +479,14 @@ TEST_F(ContactsTest, EditGridLayoutSettlesTheCellFirst) {
   Click(main, "ContactsButton");
   QWidget& form = *main.Window(Application::Contacts);
   auto& grid = Find<TKVDBGrid>(form, "ContactsGrid");
-  const auto date_column = std::ranges::find_if(
-      grid.Columns(), [](const Field* field) { return field->Name() == "N_OLDDATE"; });
-  const int date = 1 + static_cast<int>(date_column - grid.Columns().begin());
   Click(form, "NavigatorInsert");
-  grid.SelectColumn(date);
+  SelectColumnOf(grid, "N_OLDDATE");
   Type("99/99/99");
   ExpectMessage(Msg::BadDate);
   Choose(form, "EditGridLayout");
   EXPECT_EQ(TextOf(grid, "CellEdit"), "99/99/99");
 
-  grid.SelectColumn(date);
+  SelectColumnOf(grid, "N_OLDDATE");
   Press(Qt::Key_Escape);
   ExpectDialog("GridSetupForm", [](QDialog& dialog) {
     Fill(dialog, "FixedColsEdit", "2");

@@ -257,10 +257,8 @@ TEST_F(DeliveriesTest, AnUnreadableCellIsRefusedOnceAndNotAfterCancel) {
   TMainForm& main = Start();
   Click(main, "CourrierButton");
   QWidget& form = *main.Window(Application::Courrier);
-  const auto number = std::ranges::find_if(
-      Jobs(form).Columns(), [](const Field* field) { return field->Name() == "R_AA"; });
   Click(form, "NavigatorInsert");
-  Jobs(form).SelectColumn(1 + static_cast<int>(number - Jobs(form).Columns().begin()));
+  SelectColumnOf(Jobs(form), "R_AA");
   Type("b-1");
   ExpectMessage(Msg::BadNumber);
   ChooseItem(form, "Tabs", 1);

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "base/replacement.h"
+#include "controls/grid.h"
 #include "controls/look.h"
 #include "controls/toolkit_texts.h"
 #include "core/months.h"
@@ -261,6 +262,14 @@ void WindowTest::Attend(QDialog& dialog) {
   if (!dialog.isVisible()) return;
   ADD_FAILURE() << shown << " was left open";
   dialog.hide();
+}
+
+void SelectColumnOf(TKVDBGrid& grid, std::string_view field) {
+  const auto& columns = grid.Columns();
+  const auto column =
+      std::ranges::find_if(columns, [&](const Field* each) { return each->Name() == field; });
+  ASSERT_NE(column, columns.end()) << field;
+  grid.SelectColumn(grid.IndicatorCount() + static_cast<int>(column - columns.begin()));
 }
 
 }  // namespace vantorel::test

@@ -8,7 +8,14 @@
 #include "harness/hands.h"
 #include "harness/office.h"
 
+namespace vantorel {
+class TKVDBGrid;
+}
+
 namespace vantorel::test {
+
+// Puts the grid's current cell in the column of `field`.
+void SelectColumnOf(TKVDBGrid& grid, std::string_view field);
 
 // Makes the one QApplication, without a display, unless it exists.
 void StartApplication();

@@ -4,7 +4,7 @@
 #include <iostream>
 #include <thread>
 
-#include "admin/backup.h"
+#include "admin/cut_short_copies.h"
 #include "base/replacement.h"
 #include "files/processes.h"
 #include "sample/sample_data.h"
@@ -13,27 +13,7 @@
 namespace vantorel::test {
 namespace {
 
-using Files = std::map<Path, size_t>;
 using Clock = std::chrono::steady_clock;
-
-// Every file of the office, backups and drafts included, apart from locks.
-Files EveryFileIn(const Path& root) {
-  Files files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-    if (entry.is_regular_file() && entry.path().extension() != ".LCK")
-      files[entry.path().lexically_relative(root)] =
-          std::hash<std::string>()(ReadWholeFile(entry.path()));
-  }
-  return files;
-}
-
-void CopyFolder(const Path& from, const Path& to) {
-  for (const auto& entry : std::filesystem::directory_iterator(to))
-    std::filesystem::remove_all(entry.path());
-  std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
-}
-
-using CopyOf = std::function<TableCopies(AppContext& user)>;
 
 struct Tally {
   int old_untold = 0, undone = 0, finished = 0, mixes = 0, wrongly_told = 0;
@@ -50,30 +30,15 @@ TEST(CutShortCopies, EachKillLeavesTheWholeOldStateOrTheWholeNewAndSaysWhich) {
     sample::FillCompanies(filler, 1500, 2);
     sample::FillMail(filler, 500);
   }
-  const TempFolder kept;
-  const Path start = kept / "office";
-  CreateFolders(start);
-  CopyFolder(office.Root(), start);
+  const Snapshot start(office.Root());
   const Files before = EveryFileIn(office.Root());
 
   const Path shared = office.Root() / "SDATA";
   const WorkFolder folder{WorkMode::Databases, Resolve(shared)};
-  const struct {
-    const char* name;
-    CopyOf copy;
-    Msg finished, undone;
-  } kCopies[] = {
-      {"Restore", [&](AppContext&) { return RestoreOf(folder, {"MAIN"}); }, Msg::RestoreFinished,
-       Msg::RestoreUndone},
-      {"Restore All", RestoreOfAll, Msg::RestoreFinished, Msg::RestoreUndone},
-      {"Backup", [&](AppContext&) { return BackupOf(folder, {"MAIN"}); }, Msg::BackupFinished,
-       Msg::BackupUndone},
-      {"Backup All", BackupOfAll, Msg::BackupFinished, Msg::BackupUndone},
-  };
   const int kills = Setting("VANTOREL_KILLS", 12);
   sample::Dice dice(7);
-  for (const auto& [name, copy, finished, undone] : kCopies) {
-    CopyFolder(start, office.Root());
+  for (const auto& [name, copy, finished, undone] : EveryCopy(folder)) {
+    start.PutBack();
     const auto began = Clock::now();
     ASSERT_EQ(ChildProcess([&] {
                 AppContext& user = office.LogIn("ADMIN");
@@ -90,7 +55,7 @@ TEST(CutShortCopies, EachKillLeavesTheWholeOldStateOrTheWholeNewAndSaysWhich) {
     Tally tally;
     int tries = 0;
     for (int kill = 0; kill < kills && tries < 4 * kills; ++tries) {
-      CopyFolder(start, office.Root());
+      start.PutBack();
       {
         ChildProcess desk([&] {
           AppContext& user = office.LogIn("ADMIN");
